@@ -1,0 +1,11 @@
+#include "source/EstadoRegistro.h"
+
+namespace versalto {
+
+void EstadoRegistro::IniciaRegistro(int64_t numeroRegistro) {
+  for (std::string& v : valores) v.clear();
+  erros.clear();
+  numero = numeroRegistro;
+}
+
+}  // namespace versalto

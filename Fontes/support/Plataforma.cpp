@@ -1,0 +1,85 @@
+#include "support/Plataforma.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace versalto {
+
+namespace {
+
+std::filesystem::path& PastaDefinida() {
+  static std::filesystem::path pasta;
+  return pasta;
+}
+
+std::function<DataHora()>& RelogioDefinido() {
+  static std::function<DataHora()> relogio;
+  return relogio;
+}
+
+DataHora AgoraDaMaquina() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return DataHora{Data{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday},
+                  Hora{tm.tm_hour, tm.tm_min, tm.tm_sec}};
+}
+
+}  // namespace
+
+std::filesystem::path PastaPrograma() {
+  if (!PastaDefinida().empty()) return PastaDefinida();
+  if (const char* env = std::getenv("VERSALTO_PASTA"); env != nullptr && *env != '\0') {
+    return std::filesystem::absolute(env).lexically_normal();
+  }
+  std::error_code erro;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", erro);
+  if (erro) return std::filesystem::current_path();
+  return exe.parent_path();
+}
+
+void DefinePastaPrograma(const std::filesystem::path& pasta) {
+  PastaDefinida() = pasta.empty() ? pasta : std::filesystem::absolute(pasta).lexically_normal();
+}
+
+std::string NomeComputador() {
+  char nome[256] = {};
+  if (gethostname(nome, sizeof nome - 1) != 0) return "";
+  std::string r(nome);
+  if (auto ponto = r.find('.'); ponto != std::string::npos) r.resize(ponto);
+  if (r.size() > 15) r.resize(15);
+  return r;
+}
+
+bool RedePresente() {
+  ifaddrs* lista = nullptr;
+  if (getifaddrs(&lista) != 0) return false;
+  bool presente = false;
+  for (ifaddrs* i = lista; i != nullptr; i = i->ifa_next) {
+    if ((i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK)) {
+      presente = true;
+      break;
+    }
+  }
+  freeifaddrs(lista);
+  return presente;
+}
+
+DataHora Agora() { return RelogioDefinido() ? RelogioDefinido()() : AgoraDaMaquina(); }
+
+void DefineRelogio(std::function<DataHora()> relogio) { RelogioDefinido() = std::move(relogio); }
+
+void AguardaSegundoSeguinte(const DataHora& instante) {
+  while (Agora() <= instante) {
+    if (RelogioDefinido()) continue;  // a test clock moves on each reading
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace versalto

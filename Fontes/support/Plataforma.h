@@ -1,0 +1,38 @@
+#pragma once
+
+// What the system asks of the machine: its own folder, the computer's name, whether a network
+// is present, and the local clock. Tests replace the clock and the folder.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/Regional.h"
+
+namespace versalto {
+
+struct DataHora {
+  Data data;
+  Hora hora;
+  auto operator<=>(const DataHora&) const = default;
+};
+
+// The program folder P: set by DefinePastaPrograma (the CLI's --pasta-programa), else the
+// environment variable VERSALTO_PASTA, else the executable's folder.
+std::filesystem::path PastaPrograma();
+void DefinePastaPrograma(const std::filesystem::path& pasta);
+
+// The host name, at most 15 characters; "" when the system cannot tell it.
+std::string NomeComputador();
+// A non-loopback network interface is up.
+bool RedePresente();
+
+// The local date and time now, to the second.
+DataHora Agora();
+// Replaces the clock (tests); an empty function restores the machine's clock.
+void DefineRelogio(std::function<DataHora()> relogio);
+// Waits until Agora() shows a later second than `instante` (for file names that carry the
+// second and must not replace an earlier file).
+void AguardaSegundoSeguinte(const DataHora& instante);
+
+}  // namespace versalto

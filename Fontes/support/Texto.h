@@ -1,0 +1,119 @@
+#pragma once
+
+// Core text is Windows-1252 bytes in std::string. Sources are written in UTF-8; the _cp literal
+// turns a UTF-8 literal into its Windows-1252 bytes at compile time, so "Série"_cp is 5 bytes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace versalto {
+
+namespace detalhe {
+
+// Code points of Windows-1252 bytes 0x80..0x9F; 0 marks the five bytes the code page leaves
+// undefined (they map to the C1 control of the same number, as Windows does).
+inline constexpr std::array<char16_t, 32> kCp1252Alto = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The Windows-1252 byte of a code point, or -1 when the code page has none.
+constexpr int ByteCp1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (std::size_t i = 0; i < kCp1252Alto.size(); ++i) {
+    char16_t alvo = kCp1252Alto[i] != 0 ? kCp1252Alto[i] : static_cast<char16_t>(0x80 + i);
+    if (alvo == cp) return static_cast<int>(0x80 + i);
+  }
+  return -1;
+}
+
+template <std::size_t N>
+struct LiteralUtf8 {
+  char bytes[N]{};
+  consteval LiteralUtf8(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+  }
+};
+
+template <std::size_t N>
+struct BytesCp1252 {
+  char bytes[N]{};
+  std::size_t tamanho = 0;
+};
+
+template <std::size_t N>
+consteval BytesCp1252<N> ConverteLiteral(const LiteralUtf8<N>& origem) {
+  BytesCp1252<N> r{};
+  std::size_t i = 0;
+  while (i + 1 < N) {
+    auto b = static_cast<unsigned char>(origem.bytes[i]);
+    char32_t cp = 0;
+    int extra = 0;
+    if (b < 0x80) {
+      cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      cp = b & 0x1F;
+      extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+      cp = b & 0x0F;
+      extra = 2;
+    } else {
+      throw "literal _cp: UTF-8 inválido ou fora do plano básico";
+    }
+    for (int k = 1; k <= extra; ++k) {
+      cp = (cp << 6) | (static_cast<unsigned char>(origem.bytes[i + k]) & 0x3F);
+    }
+    i += 1 + extra;
+    int byte = ByteCp1252(cp);
+    if (byte < 0) throw "literal _cp: caractere sem lugar em Windows-1252";
+    r.bytes[r.tamanho++] = static_cast<char>(byte);
+  }
+  return r;
+}
+
+template <LiteralUtf8 L>
+struct Cp1252Estatico {
+  static constexpr BytesCp1252 valor = ConverteLiteral(L);
+};
+
+}  // namespace detalhe
+
+// "Não"_cp: the Windows-1252 bytes of a UTF-8 literal, as a view of static storage.
+template <detalhe::LiteralUtf8 L>
+constexpr std::string_view operator""_cp() {
+  return {detalhe::Cp1252Estatico<L>::valor.bytes, detalhe::Cp1252Estatico<L>::valor.tamanho};
+}
+
+// A blank, for trimming, is any byte of code 0 to 32, as the platform's Trim takes it.
+constexpr bool EhBrancoOuControle(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view TrimView(std::string_view s);
+std::string_view TrimEsquerdaView(std::string_view s);
+std::string_view TrimDireitaView(std::string_view s);
+std::string Trim(std::string_view s);
+std::string TrimDireita(std::string_view s);
+
+// Upper-casing changes only the letters a to z.
+std::string Maiusculas(std::string_view s);
+void MaiusculasNoLugar(std::string& s);
+bool IguaisSemCaixa(std::string_view a, std::string_view b);
+bool ContemTexto(std::string_view texto, std::string_view parte);
+
+// Every occurrence of `de` in `texto` replaced by `para`, left to right.
+std::string SubstituiTodos(std::string_view texto, std::string_view de, std::string_view para);
+
+// UTF-8 from and to Windows-1252. Characters the code page lacks become "?".
+std::string Utf8ParaCp1252(std::string_view utf8);
+std::string Cp1252ParaUtf8(std::string_view cp1252);
+
+// True when the bytes are valid UTF-8 holding at least one non-ASCII character, or begin with
+// the UTF-8 byte order mark: such a source is decoded to Windows-1252 when it is loaded.
+bool PareceUtf8(std::string_view bytes);
+
+// For the terminal: "\" "\r" "\n" "\t" inside a value written as \\, \r, \n, \t.
+std::string EscapaParaTerminal(std::string_view s);
+
+}  // namespace versalto

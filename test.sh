@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and passes every test:
+#   1. the normal build: core tests, command-line tests, benchmarks compiled;
+#   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. a short run of every libFuzzer target (clang).
+# VERSALTO_FUZZ_SEGUNDOS sets the seconds per fuzz target (default 20; 0 skips fuzzing).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/instalar-dependencias.sh --testes
+
+jobs=$(nproc)
+segundos=${VERSALTO_FUZZ_SEGUNDOS:-20}
+
+echo "== Compilação normal e testes"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSALTO_BENCH=ON >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERSALTO_SANITIZADORES=ON >/dev/null
+cmake --build build-san -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+if [[ "$segundos" != 0 ]]; then
+  echo "== Fuzzing ($segundos s por alvo)"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVERSALTO_FUZZ=ON -DVERSALTO_TESTES=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs"
+  scripts/fuzz.sh build-fuzz "$segundos"
+fi
+echo "== Todos os testes passaram"

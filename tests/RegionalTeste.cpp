@@ -1,0 +1,121 @@
+#include "support/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Erros.h"
+
+namespace versalto {
+namespace {
+
+TEST(Regional, LeInteiro32) {
+  EXPECT_EQ(LeInteiro32("2147483647"), 2147483647);
+  EXPECT_EQ(LeInteiro32("-2147483648"), INT32_MIN);
+  EXPECT_EQ(LeInteiro32(" 42 "), 42);
+  EXPECT_EQ(LeInteiro32("3000000000"), std::nullopt);
+  EXPECT_EQ(LeInteiro32("12A"), std::nullopt);
+  EXPECT_EQ(LeInteiro32(""), std::nullopt);
+  EXPECT_EQ(LeInteiro32("-"), std::nullopt);
+  EXPECT_THROW(StrToInt("x1"), FalhaConversao);
+  try {
+    StrToInt("x1");
+  } catch (const FalhaConversao& f) {
+    EXPECT_STREQ(f.what(), "'x1' is not a valid integer value");
+  }
+}
+
+TEST(Regional, FormataMilhar) {
+  EXPECT_EQ(FormataMilhar(0), "0");
+  EXPECT_EQ(FormataMilhar(999), "999");
+  EXPECT_EQ(FormataMilhar(1234), "1.234");
+  EXPECT_EQ(FormataMilhar(1234567), "1.234.567");
+  EXPECT_EQ(FormataMilhar(-1500), "-1.500");
+}
+
+std::string DuasCasas(std::string_view texto) { return FormataDuasCasas(*LeDecimal(texto)); }
+
+TEST(Regional, DecimaisExatos) {
+  EXPECT_EQ(DuasCasas("1,005"), "01,01");
+  EXPECT_EQ(DuasCasas("1234,5"), "1234,50");
+  EXPECT_EQ(DuasCasas("7,456"), "07,46");
+  EXPECT_EQ(DuasCasas("0"), "00,00");
+  EXPECT_EQ(DuasCasas("-12,344"), "-12,34");
+  EXPECT_EQ(DuasCasas("-0,001"), "00,00");
+  EXPECT_EQ(DuasCasas("99,995"), "100,00");
+  EXPECT_EQ(DuasCasas(",5"), "00,50");
+  EXPECT_EQ(DuasCasas("123456789012345678901234567890,125"), "123456789012345678901234567890,13");
+  EXPECT_FALSE(LeDecimal("1.234,56"));
+  EXPECT_FALSE(LeDecimal("1 2"));
+  EXPECT_FALSE(LeDecimal(","));
+  EXPECT_FALSE(LeDecimal("1E5"));
+}
+
+TEST(Regional, DecimalComExpoente) {
+  EXPECT_EQ(FormataDuasCasas(*LeDecimal("1,5E3", true)), "1500,00");
+  EXPECT_EQ(FormataDuasCasas(*LeDecimal("25e-3", true)), "00,03");
+  EXPECT_FALSE(LeDecimal("1E99999", true));
+}
+
+TEST(Regional, MilharDuasCasas) {
+  EXPECT_EQ(FormataMilharDuasCasas(*LeDecimal("1234,5")), "1.234,50");
+  EXPECT_EQ(FormataMilharDuasCasas(*LeDecimal("0")), "0,00");
+  EXPECT_EQ(FormataMilharDuasCasas(DeCentesimos(123456789)), "1.234.567,89");
+}
+
+TEST(Regional, FormaGeral) {
+  struct Caso {
+    const char* entrada;
+    const char* esperado;
+  };
+  for (auto [entrada, esperado] : {Caso{"00012345678000190", "12345678000190"},
+                                   Caso{"12345678901234567", "1,23456789012346E16"},
+                                   Caso{"123456789012345", "123456789012345"},
+                                   Caso{"1234567890123456", "1,23456789012346E15"},
+                                   Caso{"0,0001", "0,0001"},
+                                   Caso{"0,00001", "1E-5"},
+                                   Caso{"1,50", "1,5"},
+                                   Caso{"-2,25", "-2,25"},
+                                   Caso{"0", "0"},
+                                   Caso{"999999999999999,5", "1E15"}}) {
+    EXPECT_EQ(FormataGeral(*LeDecimal(entrada)), esperado) << entrada;
+  }
+  EXPECT_EQ(FormataGeral(1.5e20), "1,5E20");
+  EXPECT_EQ(FormataGeral(0.1), "0,1");
+  EXPECT_EQ(FormataGeral(1e-5), "1E-5");
+  EXPECT_EQ(FormataGeral(42.0), "42");
+  EXPECT_EQ(FormataGeral(-3.25), "-3,25");
+  EXPECT_EQ(FormataGeral(1.0 / 3.0), "0,333333333333333");
+}
+
+TEST(Regional, LeDataComJanelaDeAnos) {
+  EXPECT_EQ(LeData("05/03/2024", 2026), (Data{2024, 3, 5}));
+  EXPECT_EQ(LeData("5/3/24", 2026), (Data{2024, 3, 5}));
+  EXPECT_EQ(LeData("1/1/75", 2026), (Data{2075, 1, 1}));
+  EXPECT_EQ(LeData("1/1/76", 2026), (Data{1976, 1, 1}));
+  EXPECT_EQ(LeData("01/02", 2026), (Data{2026, 2, 1}));
+  EXPECT_EQ(LeData("1/1/024", 2026), (Data{24, 1, 1}));
+  EXPECT_FALSE(LeData("31/02/2024", 2026));
+  EXPECT_FALSE(LeData("2024-03-05", 2026));
+  EXPECT_FALSE(LeData("05/03/2024x", 2026));
+  EXPECT_FALSE(LeData("", 2026));
+}
+
+TEST(Regional, LeHora) {
+  EXPECT_EQ(LeHora("14"), (Hora{14, 0, 0}));
+  EXPECT_EQ(LeHora("14:30"), (Hora{14, 30, 0}));
+  EXPECT_EQ(LeHora("9:5:7"), (Hora{9, 5, 7}));
+  EXPECT_FALSE(LeHora("1430"));
+  EXPECT_FALSE(LeHora("24:00"));
+  EXPECT_FALSE(LeHora("12:60"));
+  EXPECT_FALSE(LeHora("12:"));
+}
+
+TEST(Regional, SerialDeDatas) {
+  EXPECT_EQ(SerialDeData(Data{1899, 12, 30}), 0);
+  EXPECT_EQ(SerialDeData(Data{2024, 3, 5}), 45356);
+  EXPECT_EQ(DataDeSerial(45356), (Data{2024, 3, 5}));
+  EXPECT_EQ(FormataData(Data{2024, 3, 5}), "05/03/2024");
+  EXPECT_EQ(FormataHora(Hora{9, 5, 0}), "09:05:00");
+}
+
+}  // namespace
+}  // namespace versalto
