@@ -31,7 +31,9 @@ TEST(Regional, FormataMilhar) {
   EXPECT_EQ(FormataMilhar(-1500), "-1.500");
 }
 
-std::string DuasCasas(std::string_view texto) { return FormataDuasCasas(*LeDecimal(texto)); }
+std::string DuasCasas(std::string_view texto) {
+  return FormataDuasCasas(*LeDecimal(texto));
+}
 
 TEST(Regional, DecimaisExatos) {
   EXPECT_EQ(DuasCasas("1,005"), "01,01");
@@ -66,16 +68,12 @@ TEST(Regional, FormaGeral) {
     const char* entrada;
     const char* esperado;
   };
-  for (auto [entrada, esperado] : {Caso{"00012345678000190", "12345678000190"},
-                                   Caso{"12345678901234567", "1,23456789012346E16"},
-                                   Caso{"123456789012345", "123456789012345"},
-                                   Caso{"1234567890123456", "1,23456789012346E15"},
-                                   Caso{"0,0001", "0,0001"},
-                                   Caso{"0,00001", "1E-5"},
-                                   Caso{"1,50", "1,5"},
-                                   Caso{"-2,25", "-2,25"},
-                                   Caso{"0", "0"},
-                                   Caso{"999999999999999,5", "1E15"}}) {
+  for (auto [entrada, esperado] :
+       {Caso{"00012345678000190", "12345678000190"},
+        Caso{"12345678901234567", "1,23456789012346E16"},
+        Caso{"123456789012345", "123456789012345"}, Caso{"1234567890123456", "1,23456789012346E15"},
+        Caso{"0,0001", "0,0001"}, Caso{"0,00001", "1E-5"}, Caso{"1,50", "1,5"},
+        Caso{"-2,25", "-2,25"}, Caso{"0", "0"}, Caso{"999999999999999,5", "1E15"}}) {
     EXPECT_EQ(FormataGeral(*LeDecimal(entrada)), esperado) << entrada;
   }
   EXPECT_EQ(FormataGeral(1.5e20), "1,5E20");

@@ -52,7 +52,8 @@ TEST(TabelaParametrizacao, RecusaObrigatorioAusenteEOrdemRepetida) {
       t.Inclui(l);
       ADD_FAILURE() << Definicao(c).nome;
     } catch (const Falha& f) {
-      EXPECT_EQ(std::string(f.what()), "Field '" + std::string(Definicao(c).nome) + "' must have a value");
+      EXPECT_EQ(std::string(f.what()),
+                "Field '" + std::string(Definicao(c).nome) + "' must have a value");
     }
   }
   LinhaParametrizacao semOrdem = Linha(2);

@@ -33,7 +33,9 @@ TEST(Texto, ConversaoUtf8IdaEVolta) {
 
 TEST(Texto, ReconheceUtf8) {
   EXPECT_TRUE(PareceUtf8("Ação"));
-  EXPECT_TRUE(PareceUtf8("\xEF\xBB\xBF" "abc"));
+  EXPECT_TRUE(
+      PareceUtf8("\xEF\xBB\xBF"
+                 "abc"));
   EXPECT_FALSE(PareceUtf8("abc"));
   EXPECT_FALSE(PareceUtf8("A\xE7\xE3o"));
 }

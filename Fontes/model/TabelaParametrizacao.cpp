@@ -21,28 +21,44 @@ namespace {
 template <typename Linha>
 auto& TextoDe(Linha& l, ColunaTabela c) {
   switch (c) {
-    case ColunaTabela::Campo: return l.campo;
-    case ColunaTabela::Descricao: return l.descricao;
-    case ColunaTabela::Tipo: return l.tipo;
-    case ColunaTabela::Registro: return l.registro;
-    case ColunaTabela::Padrao: return l.padrao;
-    case ColunaTabela::Formato: return l.formato;
-    case ColunaTabela::Condicao: return l.condicao;
-    case ColunaTabela::Default: return l.valorDefault;
-    case ColunaTabela::Observacao: return l.observacao;
-    case ColunaTabela::Mandatorio: return l.mandatorio;
-    default: throw Falha("coluna de inteiros acessada como texto");
+    case ColunaTabela::Campo:
+      return l.campo;
+    case ColunaTabela::Descricao:
+      return l.descricao;
+    case ColunaTabela::Tipo:
+      return l.tipo;
+    case ColunaTabela::Registro:
+      return l.registro;
+    case ColunaTabela::Padrao:
+      return l.padrao;
+    case ColunaTabela::Formato:
+      return l.formato;
+    case ColunaTabela::Condicao:
+      return l.condicao;
+    case ColunaTabela::Default:
+      return l.valorDefault;
+    case ColunaTabela::Observacao:
+      return l.observacao;
+    case ColunaTabela::Mandatorio:
+      return l.mandatorio;
+    default:
+      throw Falha("coluna de inteiros acessada como texto");
   }
 }
 
 template <typename Linha>
 auto& InteiroDe(Linha& l, ColunaTabela c) {
   switch (c) {
-    case ColunaTabela::Coluna: return l.coluna;
-    case ColunaTabela::PosIni: return l.posIni;
-    case ColunaTabela::Tamanho: return l.tamanho;
-    case ColunaTabela::Ordem: return l.ordem;
-    default: throw Falha("coluna de texto acessada como inteiro");
+    case ColunaTabela::Coluna:
+      return l.coluna;
+    case ColunaTabela::PosIni:
+      return l.posIni;
+    case ColunaTabela::Tamanho:
+      return l.tamanho;
+    case ColunaTabela::Ordem:
+      return l.ordem;
+    default:
+      throw Falha("coluna de texto acessada como inteiro");
   }
 }
 
@@ -51,17 +67,23 @@ auto& InteiroDe(Linha& l, ColunaTabela c) {
 const std::optional<std::string>& LinhaParametrizacao::Texto(ColunaTabela c) const {
   return TextoDe(*this, c);
 }
-std::optional<std::string>& LinhaParametrizacao::Texto(ColunaTabela c) { return TextoDe(*this, c); }
+std::optional<std::string>& LinhaParametrizacao::Texto(ColunaTabela c) {
+  return TextoDe(*this, c);
+}
 const std::optional<int32_t>& LinhaParametrizacao::Inteiro(ColunaTabela c) const {
   return InteiroDe(*this, c);
 }
-std::optional<int32_t>& LinhaParametrizacao::Inteiro(ColunaTabela c) { return InteiroDe(*this, c); }
+std::optional<int32_t>& LinhaParametrizacao::Inteiro(ColunaTabela c) {
+  return InteiroDe(*this, c);
+}
 
 bool LinhaParametrizacao::EhNulo(ColunaTabela c) const {
   return Definicao(c).inteiro ? !Inteiro(c).has_value() : !Texto(c).has_value();
 }
 
-std::string TextoOuVazio(const std::optional<std::string>& v) { return v ? *v : std::string(); }
+std::string TextoOuVazio(const std::optional<std::string>& v) {
+  return v ? *v : std::string();
+}
 
 void TabelaParametrizacao::Prepara(LinhaParametrizacao& linha) {
   for (int i = 0; i < kQuantidadeColunas; ++i) {

@@ -3,7 +3,8 @@
 namespace versalto {
 
 void EstadoRegistro::IniciaRegistro(int64_t numeroRegistro) {
-  for (std::string& v : valores) v.clear();
+  for (std::string& v : valores)
+    v.clear();
   erros.clear();
   numero = numeroRegistro;
 }

@@ -9,12 +9,17 @@
 
 namespace versalto {
 
-enum class TipoArquivo : int { Simples = 0, HeaderDetalhe = 1, PlanilhaExcel = 2, TextoSeparador = 3 };
+enum class TipoArquivo : int {
+  Simples = 0,
+  HeaderDetalhe = 1,
+  PlanilhaExcel = 2,
+  TextoSeparador = 3
+};
 
 struct DescricaoTipoArquivo {
-  std::string_view legenda;     // item text of the kind list
-  std::string_view pastaLayout; // folder below P/Layouts ("/" and blanks turned into "_")
-  std::string_view filtro;      // open-dialog filter, description|pattern pairs
+  std::string_view legenda;      // item text of the kind list
+  std::string_view pastaLayout;  // folder below P/Layouts ("/" and blanks turned into "_")
+  std::string_view filtro;       // open-dialog filter, description|pattern pairs
 };
 
 inline constexpr std::array<DescricaoTipoArquivo, 4> kTiposArquivo = {{

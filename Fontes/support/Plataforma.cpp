@@ -71,9 +71,13 @@ bool RedePresente() {
   return presente;
 }
 
-DataHora Agora() { return RelogioDefinido() ? RelogioDefinido()() : AgoraDaMaquina(); }
+DataHora Agora() {
+  return RelogioDefinido() ? RelogioDefinido()() : AgoraDaMaquina();
+}
 
-void DefineRelogio(std::function<DataHora()> relogio) { RelogioDefinido() = std::move(relogio); }
+void DefineRelogio(std::function<DataHora()> relogio) {
+  RelogioDefinido() = std::move(relogio);
+}
 
 void AguardaSegundoSeguinte(const DataHora& instante) {
   while (Agora() <= instante) {

@@ -11,11 +11,14 @@ namespace versalto {
 
 namespace {
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhDigito(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string SemZerosEsquerda(std::string_view digitos) {
   std::size_t i = 0;
-  while (i < digitos.size() && digitos[i] == '0') ++i;
+  while (i < digitos.size() && digitos[i] == '0')
+    ++i;
   return std::string(digitos.substr(i));
 }
 
@@ -107,12 +110,14 @@ std::optional<NumeroDecimal> LeDecimal(std::string_view texto, bool aceitaExpoen
   std::size_t i = 0;
   if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) n.negativo = texto[i++] == '-';
   std::size_t inicio = i;
-  while (i < texto.size() && EhDigito(texto[i])) ++i;
+  while (i < texto.size() && EhDigito(texto[i]))
+    ++i;
   std::string_view inteiros = texto.substr(inicio, i - inicio);
   std::string_view fracao;
   if (i < texto.size() && texto[i] == ',') {
     std::size_t f = ++i;
-    while (i < texto.size() && EhDigito(texto[i])) ++i;
+    while (i < texto.size() && EhDigito(texto[i]))
+      ++i;
     fracao = texto.substr(f, i - f);
   }
   if (inteiros.empty() && fracao.empty()) return std::nullopt;
@@ -140,7 +145,8 @@ std::optional<NumeroDecimal> LeDecimal(std::string_view texto, bool aceitaExpoen
   } else if (ponto > static_cast<long>(digitos.size())) {
     digitos.append(static_cast<std::size_t>(ponto) - digitos.size(), '0');
   }
-  n.inteiros = SemZerosEsquerda(std::string_view(digitos).substr(0, static_cast<std::size_t>(ponto)));
+  n.inteiros =
+      SemZerosEsquerda(std::string_view(digitos).substr(0, static_cast<std::size_t>(ponto)));
   n.fracao = digitos.substr(static_cast<std::size_t>(ponto));
   return n;
 }
@@ -181,7 +187,8 @@ namespace {
 // Significant digits (no leading or trailing zeros) and the exponent p with value = 0.D x 10^p.
 std::string FormataGeralDigitos(bool negativo, std::string digitos, long p) {
   std::size_t zeros = 0;
-  while (zeros < digitos.size() && digitos[zeros] == '0') ++zeros;
+  while (zeros < digitos.size() && digitos[zeros] == '0')
+    ++zeros;
   digitos.erase(0, zeros);
   p -= static_cast<long>(zeros);
   if (digitos.size() > 15) {
@@ -193,7 +200,8 @@ std::string FormataGeralDigitos(bool negativo, std::string digitos, long p) {
       ++p;
     }
   }
-  while (!digitos.empty() && digitos.back() == '0') digitos.pop_back();
+  while (!digitos.empty() && digitos.back() == '0')
+    digitos.pop_back();
   if (digitos.empty()) return "0";
 
   std::string r = negativo ? "-" : "";
@@ -240,15 +248,16 @@ std::optional<Inteiro128> EmCentesimos(const NumeroDecimal& n) {
   std::string digitos = a.inteiros + a.fracao;
   if (digitos.size() > 36) return std::nullopt;
   Inteiro128 v = 0;
-  for (char c : digitos) v = v * 10 + (c - '0');
+  for (char c : digitos)
+    v = v * 10 + (c - '0');
   return a.negativo ? -v : v;
 }
 
 NumeroDecimal DeCentesimos(Inteiro128 centesimos) {
   NumeroDecimal n;
   n.negativo = centesimos < 0;
-  Natural128 v = n.negativo ? -static_cast<Natural128>(centesimos)
-                                   : static_cast<Natural128>(centesimos);
+  Natural128 v =
+      n.negativo ? -static_cast<Natural128>(centesimos) : static_cast<Natural128>(centesimos);
   std::string digitos;
   do {
     digitos.insert(digitos.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
@@ -314,7 +323,8 @@ std::optional<Hora> LeHora(std::string_view texto) {
 
 int64_t SerialDeData(const Data& d) {
   using namespace std::chrono;
-  sys_days dias{year{d.ano} / month{static_cast<unsigned>(d.mes)} / day{static_cast<unsigned>(d.dia)}};
+  sys_days dias{year{d.ano} / month{static_cast<unsigned>(d.mes)} /
+                day{static_cast<unsigned>(d.dia)}};
   sys_days zero{year{1899} / December / day{30}};
   return (dias - zero).count();
 }

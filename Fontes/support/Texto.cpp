@@ -4,19 +4,27 @@ namespace versalto {
 
 std::string_view TrimEsquerdaView(std::string_view s) {
   std::size_t i = 0;
-  while (i < s.size() && EhBrancoOuControle(s[i])) ++i;
+  while (i < s.size() && EhBrancoOuControle(s[i]))
+    ++i;
   return s.substr(i);
 }
 
 std::string_view TrimDireitaView(std::string_view s) {
   std::size_t n = s.size();
-  while (n > 0 && EhBrancoOuControle(s[n - 1])) --n;
+  while (n > 0 && EhBrancoOuControle(s[n - 1]))
+    --n;
   return s.substr(0, n);
 }
 
-std::string_view TrimView(std::string_view s) { return TrimDireitaView(TrimEsquerdaView(s)); }
-std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
-std::string TrimDireita(std::string_view s) { return std::string(TrimDireitaView(s)); }
+std::string_view TrimView(std::string_view s) {
+  return TrimDireitaView(TrimEsquerdaView(s));
+}
+std::string Trim(std::string_view s) {
+  return std::string(TrimView(s));
+}
+std::string TrimDireita(std::string_view s) {
+  return std::string(TrimDireitaView(s));
+}
 
 void MaiusculasNoLugar(std::string& s) {
   for (char& c : s) {
@@ -160,11 +168,20 @@ std::string EscapaParaTerminal(std::string_view s) {
   r.reserve(s.size());
   for (char c : s) {
     switch (c) {
-      case '\\': r += "\\\\"; break;
-      case '\r': r += "\\r"; break;
-      case '\n': r += "\\n"; break;
-      case '\t': r += "\\t"; break;
-      default: r.push_back(c);
+      case '\\':
+        r += "\\\\";
+        break;
+      case '\r':
+        r += "\\r";
+        break;
+      case '\n':
+        r += "\\n";
+        break;
+      case '\t':
+        r += "\\t";
+        break;
+      default:
+        r.push_back(c);
     }
   }
   return r;

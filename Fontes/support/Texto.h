@@ -34,7 +34,8 @@ template <std::size_t N>
 struct LiteralUtf8 {
   char bytes[N]{};
   consteval LiteralUtf8(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+    for (std::size_t i = 0; i < N; ++i)
+      bytes[i] = s[i];
   }
 };
 
@@ -88,7 +89,9 @@ constexpr std::string_view operator""_cp() {
 }
 
 // A blank, for trimming, is any byte of code 0 to 32, as the platform's Trim takes it.
-constexpr bool EhBrancoOuControle(char c) { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool EhBrancoOuControle(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 std::string_view TrimView(std::string_view s);
 std::string_view TrimEsquerdaView(std::string_view s);

@@ -1,6 +1,54 @@
-#include <cstdio>
+// versalto-cli: the conversion and its checks without windows, for scripts, jobs and tests.
 
-int main() {
-  std::puts("versalto-cli");
-  return 0;
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "shell/cli/Comandos.h"
+
+namespace {
+
+using versalto::cli::Comando;
+
+std::vector<Comando> Comandos() {
+  using namespace versalto::cli;
+  return {ComandoConverter(), ComandoPrevia(), ComandoParametrizacao(), ComandoCatalogo()};
+}
+
+void MostraAjuda(std::FILE* destino) {
+  std::fputs(
+      "versalto-cli — converte arquivos de embarcadores em registros de averbação, sem janelas.\n"
+      "\n"
+      "Uso: versalto-cli COMANDO [OPÇÕES]\n"
+      "\n",
+      destino);
+  for (const Comando& c : Comandos()) {
+    std::fputs(c.ajuda, destino);
+    std::fputs("\n", destino);
+  }
+  std::fputs(
+      "A pasta do programa (P) é a pasta do executável, ou a indicada pela variável de ambiente\n"
+      "VERSALTO_PASTA. Saída 2: comando recusado ou falha (mensagem na saída de erros).\n",
+      destino);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    MostraAjuda(stderr);
+    return versalto::cli::kSaidaFalha;
+  }
+  std::string nome = argv[1];
+  if (nome == "--help" || nome == "-h" || nome == "ajuda") {
+    MostraAjuda(stdout);
+    return 0;
+  }
+  for (const Comando& c : Comandos()) {
+    if (nome == c.nome) return c.executa(std::vector<std::string>(argv + 2, argv + argc));
+  }
+  std::fprintf(stderr, "Comando desconhecido: %s (versalto-cli --help lista os comandos).\n",
+               argv[1]);
+  return versalto::cli::kSaidaFalha;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+// The commands of versalto-cli. Each lives in its own file; main.cpp only dispatches.
+
+#include <string>
+#include <vector>
+
+namespace versalto::cli {
+
+struct Comando {
+  const char* nome;
+  // Receives the arguments after the command's name; returns the exit status.
+  int (*executa)(const std::vector<std::string>& argumentos);
+  const char* ajuda;  // UTF-8, for --help
+};
+
+Comando ComandoCatalogo();
+Comando ComandoParametrizacao();
+Comando ComandoPrevia();
+Comando ComandoConverter();
+
+// Exit status of a refused or failed command.
+inline constexpr int kSaidaFalha = 2;
+
+}  // namespace versalto::cli

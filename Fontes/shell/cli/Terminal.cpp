@@ -1,0 +1,29 @@
+#include "shell/cli/Terminal.h"
+
+#include <string>
+
+#include "support/Texto.h"
+
+namespace versalto::cli {
+
+void EscreveBruto(std::FILE* destino, std::string_view cp1252) {
+  std::string utf8 = Cp1252ParaUtf8(cp1252);
+  std::fwrite(utf8.data(), 1, utf8.size(), destino);
+}
+
+void EscreveTexto(std::FILE* destino, std::string_view cp1252) {
+  std::string linhas;
+  linhas.reserve(cp1252.size() + 1);
+  for (std::size_t i = 0; i < cp1252.size(); ++i) {
+    char c = cp1252[i];
+    if (c == '\r') {
+      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+      c = '\n';
+    }
+    linhas.push_back(c);
+  }
+  linhas.push_back('\n');
+  EscreveBruto(destino, linhas);
+}
+
+}  // namespace versalto::cli
