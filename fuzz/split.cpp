@@ -74,7 +74,7 @@ std::vector<std::string> Referencia(std::string_view sep, std::string_view linha
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho) {
   if (tamanho < 1) return 0;
-  std::size_t tamSep = dados[0] % 3;
+  std::size_t tamSep = 1 + dados[0] % 2;
   if (tamanho < 1 + tamSep) return 0;
   std::string_view sep(reinterpret_cast<const char*>(dados + 1), tamSep);
   std::string_view linha(reinterpret_cast<const char*>(dados + 1 + tamSep), tamanho - 1 - tamSep);

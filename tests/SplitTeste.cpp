@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Erros.h"
+
 namespace versalto {
 namespace {
 
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSplit{"LinhaSoDeBrancosEUmCampo", ";", "   ", {"   "}},
         CasoSplit{"SeparadorBrancoJuntaBrancos", " ", " a  b ", {"a", "b"}},
         CasoSplit{"SeparadorQueComecaComBrancoNaoSepara", " ;", "a b;c", {"a b;c"}},
-        CasoSplit{"SeparadorVazioNaoSepara", "", "a;b c", {"a;b c"}},
+        CasoSplit{"DoisSeparadoresSeguidos", "|", "DMA|S|/||N", {"DMA", "S", "/", "", "N"}},
         CasoSplit{"TabulacaoComoSeparadorNaoDaCamposVazios", "\t", "a\t\tb\t", {"a", "b"}},
         CasoSplit{"MarcaDeEspacoViraBranco", ";", "[*ESPACO*]x;y[*ESPACO*]", {" x", "y "}},
         CasoSplit{"CaractereNuloEComum", ";", "a\0b;c"sv, {std::string("a\0b", 3), "c"}},
@@ -70,6 +72,11 @@ TEST(Split, ReaproveitaOVetorEntreLinhas) {
   EXPECT_EQ(c, Campos{"x"});
   Split(";", "longo campo;b", c);
   EXPECT_EQ(c, (Campos{"longo campo", "b"}));
+}
+
+TEST(Split, SeparadorVazioFalha) {
+  Campos c;
+  EXPECT_THROW(Split("", "a;b", c), Falha);
 }
 
 }  // namespace

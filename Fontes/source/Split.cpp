@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/Erros.h"
+
 namespace versalto {
 
 namespace {
@@ -25,8 +27,8 @@ Regras RegrasDe(std::string_view separador) {
   Regras r{};
   r.protegeBrancos = separador != " ";
   // A protected blank can never separate, even when it is the separator's first character.
-  r.temSeparador = !separador.empty() && !(r.protegeBrancos && separador.front() == ' ');
-  r.separador = separador.empty() ? '\0' : separador.front();
+  r.temSeparador = !(r.protegeBrancos && separador.front() == ' ');
+  r.separador = separador.front();
   return r;
 }
 
@@ -69,6 +71,7 @@ void RestauraBrancos(std::string& campo) {
 }  // namespace
 
 void Split(std::string_view separador, std::string_view linha, std::vector<std::string>& campos) {
+  if (separador.empty()) throw Falha("Separador de campos vazio.");
   const Regras regras = RegrasDe(separador);
   std::size_t quantidade = 0;
   auto proximoCampo = [&]() -> std::string& {

@@ -17,7 +17,8 @@
 namespace versalto {
 
 // Fills `campos` with the fields of `linha`. The strings already in `campos` are reused, so a
-// caller that keeps the vector from line to line allocates only when a field grows.
+// caller that keeps the vector from line to line allocates only when a field grows. An empty
+// separator is a Falha.
 void Split(std::string_view separador, std::string_view linha, std::vector<std::string>& campos);
 
 }  // namespace versalto
