@@ -138,21 +138,25 @@ std::string_view DescricaoErro(pugi::xml_parse_status status) {
     }
   }
   posicao = std::min(posicao, original.size());
-  std::string motivo(DescricaoErro(resultado.status));
-  if (posicao >= original.size() && resultado.status != pugi::status_no_document_element) {
-    motivo += ": o arquivo termina antes do fim do pacote (arquivo truncado?)";
-  } else {
-    std::size_t linha = 1, inicioLinha = 0;
-    for (std::size_t i = 0; i < posicao; ++i) {
-      if (original[i] == '\n') {
-        ++linha;
-        inicioLinha = i + 1;
-      }
+  if (resultado.status == pugi::status_no_document_element) {
+    Invalido(nomeArquivo, DescricaoErro(resultado.status));
+  }
+  // A packet begun and never closed was cut short (an interrupted copy or write).
+  bool truncado = ContemTexto(original, "<DATAPACKET") && !ContemTexto(original, "</DATAPACKET");
+  std::string motivo(truncado && posicao + 1 >= original.size()
+                         ? "o arquivo termina antes do fim do pacote (arquivo truncado?)"
+                         : DescricaoErro(resultado.status));
+  std::size_t linha = 1, inicioLinha = 0;
+  for (std::size_t i = 0; i < posicao; ++i) {
+    if (original[i] == '\n') {
+      ++linha;
+      inicioLinha = i + 1;
     }
-    if (resultado.status != pugi::status_no_document_element) {
-      motivo += " na linha " + std::to_string(linha) + ", coluna " +
-                std::to_string(posicao - inicioLinha + 1);
-    }
+  }
+  motivo += " na linha " + std::to_string(linha) + ", coluna " +
+            std::to_string(posicao - inicioLinha + 1);
+  if (truncado && posicao + 1 < original.size()) {
+    motivo += "; o arquivo termina antes do fim do pacote (arquivo truncado?)";
   }
   Invalido(nomeArquivo, motivo);
 }
