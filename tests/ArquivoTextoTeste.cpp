@@ -89,12 +89,13 @@ TEST(ArquivoTexto, EntradasRuinsDaoMensagemClara) {
   const std::string grande(ArquivoTexto::kTamanhoMaximoLinha + 1, 'x');
   const std::vector<CasoFalha> casos = {
       {"inexistente", "/nao/existe/arquivo.txt", true,
-       "N\xE3o foi poss\xEDvel abrir o arquivo \"/nao/existe/arquivo.txt\"."},
+       "N\xE3o foi poss\xEDvel abrir o arquivo '/nao/existe/arquivo.txt': o arquivo ou a pasta "
+       "n\xE3o existe."},
       {"pasta", VERSALTO_FIXTURES "/texto", true, "\xE9 uma pasta"},
       {"binario", VERSALTO_FIXTURES "/texto/binario.png", true,
        "n\xE3o \xE9 um arquivo de texto: cont\xE9m caracteres nulos."},
       {"linha enorme", "a\r\n" + grande + "\r\nb", false,
-       "A linha 2 do arquivo \"teste\" tem mais de 1.048.576 caracteres"},
+       "A linha 2 do arquivo 'teste' tem mais de 1.048.576 caracteres"},
   };
   for (const CasoFalha& c : casos) {
     SCOPED_TRACE(c.nome);

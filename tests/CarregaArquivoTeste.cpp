@@ -163,8 +163,8 @@ TEST_F(CarregaArquivoTeste, ArquivoBinarioFalhaComMensagem) {
   for (TipoArquivo tipo : {TipoArquivo::Simples, TipoArquivo::TextoSeparador}) {
     interacao_.chamadas.clear();
     EstadoPrevia e = Carrega(kFixtures / "binario.png", tipo);
-    EsperaFalha(e, "O arquivo \"" + (kFixtures / "binario.png").string() +
-                       "\" n\xE3o \xE9 um arquivo de texto: cont\xE9m caracteres nulos.");
+    EsperaFalha(e, "O arquivo '" + (kFixtures / "binario.png").string() +
+                       "' n\xE3o \xE9 um arquivo de texto: cont\xE9m caracteres nulos.");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
@@ -18,13 +19,11 @@ struct FechaArquivo {
 };
 
 std::string LeBytes(const std::filesystem::path& caminho) {
-  const std::string nome = TextoDoCaminho(caminho);
   std::error_code erro;
-  if (std::filesystem::is_directory(caminho, erro)) {
-    throw FalhaArquivo("\"" + nome + std::string("\" é uma pasta, não um arquivo."_cp));
-  }
-  std::unique_ptr<std::FILE, FechaArquivo> f(std::fopen(caminho.c_str(), "rb"));
-  if (!f) throw FalhaArquivo(std::string("Não foi possível abrir o arquivo \""_cp) + nome + "\".");
+  std::unique_ptr<std::FILE, FechaArquivo> f(
+      std::filesystem::is_directory(caminho, erro) ? nullptr : std::fopen(caminho.c_str(), "rb"));
+  // What cannot be opened fails with the shared wording of file failures.
+  if (!f) return LeArquivo(caminho);
   std::string bytes;
   try {
     auto tamanho = std::filesystem::file_size(caminho, erro);
@@ -34,21 +33,17 @@ std::string LeBytes(const std::filesystem::path& caminho) {
     while ((lidos = std::fread(bloco, 1, sizeof bloco, f.get())) > 0)
       bytes.append(bloco, lidos);
   } catch (const std::bad_alloc&) {
-    throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo \""_cp) + nome +
-                       "\".");
+    throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
+                       TextoDoCaminho(caminho) + "'.");
   }
   if (std::ferror(f.get())) {
-    throw FalhaArquivo(std::string("Não foi possível ler o arquivo \""_cp) + nome + "\".");
+    throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) +
+                       TextoDoCaminho(caminho) + "'.");
   }
   return bytes;
 }
 
 }  // namespace
-
-std::string TextoDoCaminho(const std::filesystem::path& caminho) {
-  std::u8string utf8 = caminho.u8string();
-  return Utf8ParaCp1252(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-}
 
 ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
   return DeBytes(LeBytes(caminho), TextoDoCaminho(caminho));
@@ -56,8 +51,8 @@ ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
 
 ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
   if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
-    throw FalhaFormato(std::string("O arquivo \""_cp) + std::string(nome) +
-                       std::string("\" não é um arquivo de texto: contém caracteres nulos."_cp));
+    throw FalhaFormato(std::string("O arquivo '"_cp) + std::string(nome) +
+                       std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
   }
   ArquivoTexto a;
   a.texto_ = PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
@@ -73,8 +68,8 @@ void ArquivoTexto::IndexaLinhas(std::string_view nome) {
   auto fechaLinha = [&](std::size_t fim, std::size_t proximo) {
     if (fim - inicio > kTamanhoMaximoLinha) {
       throw FalhaFormato(
-          "A linha " + FormataMilhar(static_cast<int64_t>(inicios_.size()) + 1) + " do arquivo \"" +
-          std::string(nome) + "\" tem mais de " +
+          "A linha " + FormataMilhar(static_cast<int64_t>(inicios_.size()) + 1) + " do arquivo '" +
+          std::string(nome) + "' tem mais de " +
           FormataMilhar(static_cast<int64_t>(kTamanhoMaximoLinha)) +
           std::string(" caracteres: o arquivo não é um texto do tipo escolhido."_cp));
     }

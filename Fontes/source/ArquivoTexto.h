@@ -47,7 +47,4 @@ class ArquivoTexto {
   std::vector<uint64_t> inicios_;
 };
 
-// A path as Windows-1252 text, for messages.
-std::string TextoDoCaminho(const std::filesystem::path& caminho);
-
 }  // namespace versalto
