@@ -23,8 +23,8 @@ std::string MotivoSistema(int erro) {
 }
 
 [[noreturn]] void FalhaAoGravar(const std::filesystem::path& caminho, int erro) {
-  throw FalhaArquivo(std::string("Não foi possível gravar o arquivo "_cp) +
-                     TextoDoCaminho(caminho) + ": " + MotivoSistema(erro));
+  throw FalhaArquivo(std::string("Não foi possível gravar o arquivo '"_cp) +
+                     TextoDoCaminho(caminho) + "': " + MotivoSistema(erro) + ".");
 }
 
 // Permissions of a file created the ordinary way (what the process's umask allows).
@@ -54,10 +54,6 @@ bool RenomeiaSemSubstituir(const std::filesystem::path& de, const std::filesyste
 }
 
 }  // namespace
-
-std::string TextoDoCaminho(const std::filesystem::path& caminho) {
-  return Utf8ParaCp1252(caminho.string());
-}
 
 std::string ParteComputador() {
   return RedePresente() ? "_" + NomeComputador() : std::string();

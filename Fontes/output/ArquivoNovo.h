@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/Arquivos.h"
 #include "support/Plataforma.h"
 
 namespace versalto {
@@ -46,9 +47,6 @@ class ArquivoTemporario {
 // Writes `conteudo` as a new file of `pasta` named by `nomeador`; returns the name.
 std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorArquivo& nomeador,
                              std::string_view conteudo);
-
-// Windows-1252 text of a path, for messages and for the paths the system shows.
-std::string TextoDoCaminho(const std::filesystem::path& caminho);
 
 // "_" and the computer's name when a network is present; empty otherwise.
 std::string ParteComputador();
