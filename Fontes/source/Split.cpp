@@ -1,102 +1,114 @@
 #include "source/Split.h"
 
+#include <cstring>
+
 #include "support/Erros.h"
 
 namespace versalto {
 
 namespace {
 
-constexpr std::string_view kTokenEspaco = "[*ESPACO*]";
+constexpr std::string_view kEspacoProtegido = "[*ESPACO*]";
 
-constexpr bool EhControle(char c) {
-  auto b = static_cast<unsigned char>(c);
-  return b >= 1 && b <= 32;
+struct Regras {
+  bool protegeBrancos;  // blanks are ordinary characters
+  bool temSeparador;
+  char separador;
+
+  // Codes 1 to 32, except a protected blank.
+  bool Saltavel(char c) const {
+    auto b = static_cast<unsigned char>(c);
+    return b >= 1 && b <= 32 && !(protegeBrancos && b == ' ');
+  }
+  bool Separa(char c) const { return temSeparador && c == separador; }
+};
+
+Regras RegrasDe(std::string_view separador) {
+  Regras r{};
+  r.protegeBrancos = separador != " ";
+  // A protected blank can never separate, even when it is the separator's first character.
+  r.temSeparador = !(r.protegeBrancos && separador.front() == ' ');
+  r.separador = separador.front();
+  return r;
 }
 
-// Puts `texto` into the next field of the list, reusing the string already there.
-std::string& ProximoCampo(std::vector<std::string>& campos, std::size_t& usados) {
-  if (usados == campos.size()) campos.emplace_back();
-  std::string& campo = campos[usados++];
-  campo.clear();
-  return campo;
-}
-
-// A quoted field starting at linha[i] (the opening quote): "" inside stands for one quote; the
-// field ends at the next lone quote, or at the end of the line. Returns the index after it.
+// Reads the quoted field that starts at linha[i] (a double quote) into `campo`; returns the
+// position after its closing quote, or the line's end when the quote is never closed.
 std::size_t LeCampoEntreAspas(std::string_view linha, std::size_t i, std::string& campo) {
   ++i;
   while (i < linha.size()) {
-    if (linha[i] == '"') {
-      if (i + 1 < linha.size() && linha[i + 1] == '"') {
-        campo.push_back('"');
-        i += 2;
-        continue;
-      }
-      return i + 1;
+    const void* achada = std::memchr(linha.data() + i, '"', linha.size() - i);
+    if (achada == nullptr) break;
+    std::size_t aspa = static_cast<std::size_t>(static_cast<const char*>(achada) - linha.data());
+    campo.append(linha.data() + i, aspa - i);
+    if (aspa + 1 < linha.size() && linha[aspa + 1] == '"') {
+      campo.push_back('"');
+      i = aspa + 2;
+      continue;
     }
-    campo.push_back(linha[i++]);
+    return aspa + 1;
   }
-  return i;
+  campo.append(linha.data() + i, linha.size() - i);
+  return linha.size();
 }
 
-void DesprotegeEspacos(std::string& campo) {
-  std::size_t p = campo.find(kTokenEspaco);
-  while (p != std::string::npos) {
-    campo.replace(p, kTokenEspaco.size(), 1, ' ');
-    p = campo.find(kTokenEspaco, p + 1);
-  }
-}
-
-// The line with every blank replaced by the token, into a buffer kept from call to call.
-std::string_view ProtegeEspacos(std::string_view linha) {
-  thread_local std::string protegida;
-  protegida.clear();
-  for (char c : linha) {
-    if (c == ' ') {
-      protegida.append(kTokenEspaco);
+void RestauraBrancos(std::string& campo) {
+  std::size_t p = campo.find(kEspacoProtegido);
+  if (p == std::string::npos) return;
+  std::size_t destino = p;
+  std::size_t origem = p;
+  while (origem < campo.size()) {
+    if (campo.compare(origem, kEspacoProtegido.size(), kEspacoProtegido) == 0) {
+      campo[destino++] = ' ';
+      origem += kEspacoProtegido.size();
     } else {
-      protegida.push_back(c);
+      campo[destino++] = campo[origem++];
     }
   }
-  return protegida;
+  campo.resize(destino);
 }
 
 }  // namespace
 
 void Split(std::string_view separador, std::string_view linha, std::vector<std::string>& campos) {
   if (separador.empty()) throw Falha("Separador de campos vazio.");
-  const char sep = separador[0];
-  if (separador != " " && linha.find(' ') != std::string_view::npos) {
-    linha = ProtegeEspacos(linha);
-  }
+  const Regras regras = RegrasDe(separador);
+  std::size_t quantidade = 0;
+  auto proximoCampo = [&]() -> std::string& {
+    if (quantidade == campos.size()) campos.emplace_back();
+    std::string& c = campos[quantidade++];
+    c.clear();
+    return c;
+  };
 
-  std::size_t usados = 0;
-  std::size_t i = 0;
   const std::size_t n = linha.size();
-  while (i < n && EhControle(linha[i]))
+  std::size_t i = 0;
+  while (i < n && regras.Saltavel(linha[i]))
     ++i;
   while (i < n) {
-    std::string& campo = ProximoCampo(campos, usados);
+    std::string& campo = proximoCampo();
     if (linha[i] == '"') {
       i = LeCampoEntreAspas(linha, i, campo);
     } else {
       std::size_t inicio = i;
-      while (i < n && linha[i] != sep && !EhControle(linha[i]))
+      while (i < n && !regras.Saltavel(linha[i]) && !regras.Separa(linha[i]))
         ++i;
-      campo.assign(linha.substr(inicio, i - inicio));
+      campo.assign(linha.data() + inicio, i - inicio);
     }
-    while (i < n && EhControle(linha[i]))
+    while (i < n && regras.Saltavel(linha[i]))
       ++i;
-    if (i < n && linha[i] == sep) {
-      if (i + 1 == n) ProximoCampo(campos, usados);
+    if (i < n && regras.Separa(linha[i])) {
+      if (i + 1 == n) proximoCampo();
       ++i;
-      while (i < n && EhControle(linha[i]))
+      while (i < n && regras.Saltavel(linha[i]))
         ++i;
     }
   }
-  campos.resize(usados);
-  for (std::string& campo : campos) {
-    if (campo.find('[') != std::string::npos) DesprotegeEspacos(campo);
+  campos.resize(quantidade);
+
+  if (linha.find(kEspacoProtegido) != std::string_view::npos) {
+    for (std::string& campo : campos)
+      RestauraBrancos(campo);
   }
 }
 

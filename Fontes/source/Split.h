@@ -1,9 +1,14 @@
 #pragma once
 
-// Splitting of a delimited line into fields: quoted fields ("" stands for one quote), control
-// characters and blanks around fields skipped, a trailing separator giving an empty last field.
-// Blanks inside a field survive (unless the separator is a blank): they are protected by the
-// token "[*ESPACO*]" while the line is cut.
+// Splitting of a delimited line into fields (Windows-1252 text).
+//
+// Only the first character of the separator separates. Unless the separator is exactly one
+// blank, blanks are ordinary characters: they neither end a field nor are skipped. Characters
+// with codes 1 to 32 are skipped before and after a field and end an unquoted field. A field
+// that begins with a double quote runs to the next lone double quote ("" inside stands for one);
+// what follows the closing quote up to the next separator starts a new field. A separator at the
+// end of the line adds an empty field; two in a row give an empty field between them. The text
+// "[*ESPACO*]" inside a field is read as a blank.
 
 #include <string>
 #include <string_view>
@@ -11,9 +16,9 @@
 
 namespace versalto {
 
-// Only the first character of `separador` is used; an empty separator is a Falha. `campos` is
-// cleared and refilled; its strings keep their capacity, so a list reused from line to line
-// does not allocate once it has grown.
+// Fills `campos` with the fields of `linha`. The strings already in `campos` are reused, so a
+// caller that keeps the vector from line to line allocates only when a field grows. An empty
+// separator is a Falha.
 void Split(std::string_view separador, std::string_view linha, std::vector<std::string>& campos);
 
 }  // namespace versalto
