@@ -1,5 +1,6 @@
 #include "source/LeituraPlanilha.h"
 
+#include "source/LeitorXls.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -10,8 +11,10 @@ bool EhPlanilhaXlsx(const std::filesystem::path& caminho) {
 }
 
 Planilha LePlanilha(const std::filesystem::path& caminho) {
-  (void)caminho;
-  throw FalhaFormato(std::string("A leitura de planilhas ainda não está disponível."_cp));
+  if (EhPlanilhaXlsx(caminho)) {
+    throw FalhaFormato(std::string("A leitura de planilhas .xlsx ainda não está disponível."_cp));
+  }
+  return LerXls(caminho);
 }
 
 }  // namespace versalto
