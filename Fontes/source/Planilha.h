@@ -16,6 +16,15 @@ class Planilha {
   // Adds the text of a cell (0-based row and column). An empty text is no value and is not
   // kept. Cells may come in any order; a later text for the same cell replaces the earlier one.
   void AdicionaCelula(int64_t linha, int32_t coluna, std::string_view texto);
+
+  // A text kept once in the arena for many cells (a shared string): the cells that show it hold
+  // only its place, so a short record naming a long shared text costs no copy.
+  struct TextoGuardado {
+    uint64_t inicio = 0;
+    uint32_t tamanho = 0;
+  };
+  TextoGuardado GuardaTexto(std::string_view texto);
+  void AdicionaCelula(int64_t linha, int32_t coluna, TextoGuardado texto);
   // Call once after the last cell: orders the cells for lookup.
   void Conclui();
 
