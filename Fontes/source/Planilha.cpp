@@ -6,14 +6,24 @@ namespace versalto {
 
 void Planilha::AdicionaCelula(int64_t linha, int32_t coluna, std::string_view texto) {
   if (texto.empty()) return;
+  AdicionaCelula(linha, coluna, GuardaTexto(texto));
+}
+
+Planilha::TextoGuardado Planilha::GuardaTexto(std::string_view texto) {
+  TextoGuardado t{textos_.size(), static_cast<uint32_t>(texto.size())};
+  textos_.append(texto);
+  return t;
+}
+
+void Planilha::AdicionaCelula(int64_t linha, int32_t coluna, TextoGuardado texto) {
+  if (texto.tamanho == 0) return;
   if (!celulas_.empty()) {
     const Registro& ultimo = celulas_.back();
     if (linha < ultimo.linha || (linha == ultimo.linha && coluna <= ultimo.coluna)) {
       ordenada_ = false;
     }
   }
-  celulas_.push_back(Registro{linha, coluna, static_cast<uint32_t>(texto.size()), textos_.size()});
-  textos_.append(texto);
+  celulas_.push_back(Registro{linha, coluna, texto.tamanho, texto.inicio});
   quantidadeLinhas_ = std::max(quantidadeLinhas_, linha + 1);
   quantidadeColunas_ = std::max(quantidadeColunas_, coluna + 1);
 }
