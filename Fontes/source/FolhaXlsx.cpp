@@ -289,7 +289,7 @@ class LeitorFolha {
     proximaColuna_ = coluna_ + 1;
     emCelula_ = true;
     tipo_ = LeTipo(xml_.Atributo("t"));
-    formato_ = TipoFormato::Numero;
+    formato_ = ClasseFormato::Numero;
     auto s = xml_.Atributo("s");
     if (s && contexto_.formatosDosEstilos != nullptr) {
       auto estilo = LeNatural(Apara(*s));
@@ -347,12 +347,11 @@ class LeitorFolha {
     std::string_view v = Apara(valor_);
     if (v.empty()) return;
     char b[kMaximoTextoNumero];
-    if (formato_ != TipoFormato::Numero) {
+    if (formato_ != ClasseFormato::Numero) {
       double serial = 0;
       auto [fim, erro] = std::from_chars(v.data(), v.data() + v.size(), serial);
       if (erro == std::errc() && fim == v.data() + v.size()) {
-        std::size_t n = EscreveSerial(serial, formato_, contexto_.data1904, b);
-        if (n > 0) return Adiciona(std::string_view(b, n));
+        return Adiciona(TextoDeNumero(serial, formato_, contexto_.data1904));
       }
     }
     std::size_t n = EscreveNumeroGeral(v, b);
@@ -407,7 +406,7 @@ class LeitorFolha {
   int64_t linhaCelula_ = 0;
   int32_t coluna_ = -1;
   TipoCelula tipo_ = TipoCelula::Numero;
-  TipoFormato formato_ = TipoFormato::Numero;
+  ClasseFormato formato_ = ClasseFormato::Numero;
   bool emCelula_ = false;
   bool temValor_ = false;
   bool emValor_ = false;

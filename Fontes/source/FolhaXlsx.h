@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "source/EscanerXml.h"
-#include "source/NumerosPlanilha.h"
 #include "source/Planilha.h"
+#include "source/TextoCelula.h"
 
 namespace versalto {
 
@@ -21,7 +21,7 @@ inline constexpr int32_t kMaximoColunasXlsx = 16384;
 // What the sheet needs from the rest of the workbook.
 struct ContextoFolha {
   const std::vector<Planilha::TextoGuardado>* textosCompartilhados = nullptr;
-  const std::vector<TipoFormato>* formatosDosEstilos = nullptr;  // by cellXfs index
+  const std::vector<ClasseFormato>* formatosDosEstilos = nullptr;  // by cellXfs index
   bool data1904 = false;
 };
 

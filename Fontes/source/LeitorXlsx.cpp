@@ -8,7 +8,7 @@
 
 #include "source/EscanerXml.h"
 #include "source/FolhaXlsx.h"
-#include "source/NumerosPlanilha.h"
+#include "source/TextoCelula.h"
 #include "source/TextoXml.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
@@ -58,7 +58,7 @@ class LeitorPasta {
     Planilha planilha;
     if (folha.empty()) return planilha;  // a workbook without worksheets: an empty sheet
     std::vector<Planilha::TextoGuardado> textos;
-    std::vector<TipoFormato> formatos;
+    std::vector<ClasseFormato> formatos;
     for (const Relacao& r : relacoes) {
       if (TerminaCom(r.tipo, "/sharedStrings")) LeTextosCompartilhados(r.alvo, planilha, textos);
       if (TerminaCom(r.tipo, "/styles")) formatos = LeEstilos(r.alvo);
@@ -159,12 +159,12 @@ class LeitorPasta {
   }
 
   // The kind of each cell format (cellXfs), by its number format.
-  std::vector<TipoFormato> LeEstilos(const std::string& nome) {
-    std::vector<TipoFormato> tipos;
+  std::vector<ClasseFormato> LeEstilos(const std::string& nome) {
+    std::vector<ClasseFormato> tipos;
     auto parte = pacote_.Abre(nome);
     if (!parte) return tipos;
     EscanerXml xml(*parte, nome);
-    std::unordered_map<long, TipoFormato> codigos;
+    std::unordered_map<long, ClasseFormato> codigos;
     std::vector<long> ids;
     bool emCellXfs = false;
     for (auto e = xml.Proximo(); e != EscanerXml::Evento::Fim; e = xml.Proximo()) {
@@ -178,7 +178,7 @@ class LeitorPasta {
         emCellXfs = true;
       } else if (n == "numFmt") {
         codigos[std::atol(Valor(xml, "numFmtId").c_str())] =
-            TipoDoCodigoFormato(Valor(xml, "formatCode"));
+            ClassificaFormato(Valor(xml, "formatCode"));
       } else if (n == "xf" && emCellXfs) {
         ids.push_back(std::atol(Valor(xml, "numFmtId").c_str()));
       }
@@ -186,7 +186,7 @@ class LeitorPasta {
     tipos.reserve(ids.size());
     for (long id : ids) {
       auto c = codigos.find(id);
-      tipos.push_back(c != codigos.end() ? c->second : TipoDoFormatoEmbutido(static_cast<int>(id)));
+      tipos.push_back(c != codigos.end() ? c->second : ClasseFormatoEmbutido(static_cast<int>(id)));
     }
     return tipos;
   }

@@ -10,9 +10,9 @@ void Planilha::AdicionaCelula(int64_t linha, int32_t coluna, std::string_view te
 }
 
 Planilha::TextoGuardado Planilha::GuardaTexto(std::string_view texto) {
-  TextoGuardado t{textos_.size(), static_cast<uint32_t>(texto.size())};
+  TextoGuardado guardado{textos_.size(), static_cast<uint32_t>(texto.size())};
   textos_.append(texto);
-  return t;
+  return guardado;
 }
 
 void Planilha::AdicionaCelula(int64_t linha, int32_t coluna, TextoGuardado texto) {

@@ -17,16 +17,14 @@ class Planilha {
   // kept. Cells may come in any order; a later text for the same cell replaces the earlier one.
   void AdicionaCelula(int64_t linha, int32_t coluna, std::string_view texto);
 
-  // A text kept once in the arena and shared by every cell that refers to it (a workbook's
-  // shared strings): such cells cost no copy of the text.
+  // A text kept once in the arena for many cells (a shared string): the cells that show it hold
+  // only its place, so a short record naming a long shared text costs no copy.
   struct TextoGuardado {
     uint64_t inicio = 0;
     uint32_t tamanho = 0;
   };
   TextoGuardado GuardaTexto(std::string_view texto);
-  // As above, for a text kept with GuardaTexto; an empty one is no value.
   void AdicionaCelula(int64_t linha, int32_t coluna, TextoGuardado texto);
-
   // Call once after the last cell: orders the cells for lookup.
   void Conclui();
 

@@ -23,6 +23,16 @@ std::function<DataHora()>& RelogioDefinido() {
   return relogio;
 }
 
+std::optional<std::string>& NomeDefinido() {
+  static std::optional<std::string> nome;
+  return nome;
+}
+
+std::optional<bool>& RedeDefinida() {
+  static std::optional<bool> presente;
+  return presente;
+}
+
 DataHora AgoraDaMaquina() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -49,6 +59,7 @@ void DefinePastaPrograma(const std::filesystem::path& pasta) {
 }
 
 std::string NomeComputador() {
+  if (NomeDefinido()) return *NomeDefinido();
   char nome[256] = {};
   if (gethostname(nome, sizeof nome - 1) != 0) return "";
   std::string r(nome);
@@ -58,6 +69,7 @@ std::string NomeComputador() {
 }
 
 bool RedePresente() {
+  if (RedeDefinida()) return *RedeDefinida();
   ifaddrs* lista = nullptr;
   if (getifaddrs(&lista) != 0) return false;
   bool presente = false;
@@ -69,6 +81,14 @@ bool RedePresente() {
   }
   freeifaddrs(lista);
   return presente;
+}
+
+void DefineNomeComputador(std::optional<std::string> nome) {
+  NomeDefinido() = std::move(nome);
+}
+
+void DefineRedePresente(std::optional<bool> presente) {
+  RedeDefinida() = presente;
 }
 
 DataHora Agora() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/Regional.h"
@@ -26,6 +27,9 @@ void DefinePastaPrograma(const std::filesystem::path& pasta);
 std::string NomeComputador();
 // A non-loopback network interface is up.
 bool RedePresente();
+// Replace what the machine reports (tests); nullopt restores the machine's answer.
+void DefineNomeComputador(std::optional<std::string> nome);
+void DefineRedePresente(std::optional<bool> presente);
 
 // The local date and time now, to the second.
 DataHora Agora();

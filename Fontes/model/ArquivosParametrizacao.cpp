@@ -1,0 +1,170 @@
+// The parametrization files of the model: listing, choosing, reconciling, saving.
+
+#include <algorithm>
+
+#include "model/CatalogoInicial.h"
+#include "model/ModeloParametrizacao.h"
+#include "model/PacoteDados.h"
+#include "support/Arquivos.h"
+#include "support/Plataforma.h"
+#include "support/Texto.h"
+
+namespace versalto {
+
+namespace {
+
+// The user's mapping columns, taken from a saved file when it brings them; every other column
+// comes from the current catalogue.
+constexpr std::array kColunasMapeamento = {
+    ColunaTabela::Registro, ColunaTabela::Coluna,   ColunaTabela::Tamanho, ColunaTabela::Padrao,
+    ColunaTabela::Formato,  ColunaTabela::Condicao, ColunaTabela::PosIni};
+
+void CopiaColuna(LinhaParametrizacao& destino, const LinhaParametrizacao& origem, ColunaTabela c) {
+  if (Definicao(c).inteiro) {
+    destino.Inteiro(c) = origem.Inteiro(c);
+  } else {
+    destino.Texto(c) = origem.Texto(c);
+  }
+}
+
+bool TerminaEmXml(std::string_view nome) {
+  return nome.size() >= 4 && IguaisSemCaixa(nome.substr(nome.size() - 4), ".xml");
+}
+
+// A name on disk (UTF-8 on this system) as Windows-1252; bytes that are no UTF-8 are taken as
+// they are.
+std::string NomeDoDisco(const std::string& nome) {
+  return Utf8ParaCp1252(nome);
+}
+
+bool MenorSemCaixa(const std::string& a, const std::string& b) {
+  std::string ma = Maiusculas(a), mb = Maiusculas(b);
+  return ma != mb ? ma < mb : a < b;
+}
+
+}  // namespace
+
+std::filesystem::path PastaLayouts() {
+  return PastaPrograma() / "Layouts";
+}
+
+std::filesystem::path PastaDoTipo(TipoArquivo tipo) {
+  return PastaLayouts() / std::string(Descricao(tipo).pastaLayout);
+}
+
+void CriaPastasLayouts() {
+  CriaPastaSeFaltar(PastaLayouts());
+  for (int i = 0; i < static_cast<int>(kTiposArquivo.size()); ++i) {
+    CriaPastaSeFaltar(PastaDoTipo(static_cast<TipoArquivo>(i)));
+  }
+}
+
+bool NomeParametrizacaoSeguro(std::string_view nome) {
+  return nome.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+         nome != "." && nome.find("..") == std::string_view::npos;
+}
+
+void ModeloParametrizacao::CriaPastaTipo() const {
+  CriaPastaSeFaltar(PastaLayouts());
+  CriaPastaSeFaltar(PastaTipo());
+}
+
+std::filesystem::path ModeloParametrizacao::CaminhoArquivo(std::string_view nome) const {
+  return PastaTipo() / CaminhoDoTexto(std::string(nome) + ".xml");
+}
+
+void ModeloParametrizacao::MontaComboArquivos() {
+  arquivos.assign(1, std::string());
+  arquivoEscolhido.clear();
+  try {
+    for (const std::filesystem::path& pasta : {PastaLayouts(), PastaTipo()}) {
+      std::error_code erro;
+      if (!std::filesystem::is_directory(pasta, erro)) {
+        interacao.MostraMensagem(
+            std::string("Não foi encontrada a pasta '"_cp) + TextoDoCaminho(pasta) + "'.",
+            kDialogoErro);
+        return;
+      }
+    }
+    std::vector<std::string> nomes;
+    for (const std::filesystem::directory_entry& entrada : ListaPasta(PastaTipo())) {
+      std::string nome = entrada.path().filename().string();
+      std::error_code erro;
+      // Ordinary files only: hidden ones (and the temporary files of a rewrite) are skipped.
+      if (nome.starts_with('.') || !entrada.is_regular_file(erro) || !TerminaEmXml(nome)) continue;
+      nomes.push_back(SubstituiTodos(NomeDoDisco(nome), ".xml", ""));
+    }
+    std::sort(nomes.begin(), nomes.end(), MenorSemCaixa);
+    arquivos.insert(arquivos.end(), nomes.begin(), nomes.end());
+  } catch (const std::exception& falha) {
+    MostraErro("Erro ao listar arquivos: ", falha);
+  }
+}
+
+void ModeloParametrizacao::CarregaArquivo(const std::filesystem::path& caminho) {
+  cdsTemp = LeTabelaParametrizacao(caminho);
+  FormataGrid();
+}
+
+void ModeloParametrizacao::CmbArquivosClick(std::string_view texto) {
+  arquivoEscolhido = std::string(texto);
+  try {
+    // A name that would leave the kind folder (from a remembered setting) is never opened, so
+    // that no file elsewhere can be rewritten by the reconciliation.
+    bool seguro = NomeParametrizacaoSeguro(texto);
+    std::error_code erro;
+    if (seguro && std::filesystem::exists(CaminhoArquivo(texto), erro)) {
+      ValidaXML(CaminhoArquivo(texto));
+      CarregaArquivo(CaminhoArquivo(texto));
+    } else if (!TrimView(texto).empty()) {
+      interacao.MostraMensagem(std::string("Arquivo não encontrado."_cp), kDialogoErro);
+    } else {
+      MontaCDS();
+      CarregaCDS();
+      FormataGrid();
+    }
+  } catch (const std::exception& falha) {
+    MostraErro("Erro ao carregar o arquivo: ", falha);
+  }
+}
+
+void ModeloParametrizacao::ValidaXML(const std::filesystem::path& caminho) {
+  PacoteDados arquivo = LeArquivoPacote(caminho);
+  TabelaParametrizacao padrao = TabelaCatalogo();
+  for (const LinhaParametrizacao& linha : arquivo.linhas) {
+    if (!linha.campo) continue;
+    std::optional<std::size_t> indice = padrao.Localiza(*linha.campo);
+    if (!indice) continue;  // a field the catalogue no longer has
+    LinhaParametrizacao atual = padrao[*indice];
+    for (ColunaTabela c : kColunasMapeamento) {
+      // A file written before a column existed keeps the catalogue's value for it.
+      if (arquivo.TemColuna(c)) CopiaColuna(atual, linha, c);
+    }
+    padrao.Altera(*indice, std::move(atual));
+  }
+  GravaTabelaParametrizacao(caminho, padrao);
+}
+
+ResultadoSalvar ModeloParametrizacao::BtnSalvarClick(std::string_view txtNome) {
+  CriaPastaTipo();
+  if (TrimView(txtNome).empty() || !NomeParametrizacaoSeguro(txtNome)) {
+    interacao.MostraMensagem(std::string("Digite um nome válido."_cp), kDialogoInformacao);
+    return ResultadoSalvar::NomeInvalido;
+  }
+  std::filesystem::path caminho = CaminhoArquivo(txtNome);
+  std::error_code erro;
+  if (std::filesystem::exists(caminho, erro) &&
+      interacao.Pergunta(std::string("O nome informado já existe.\r\rDeseja sobrepor?"_cp),
+                         kDialogoPergunta, kBotoesSimNao) != mrYes) {
+    return ResultadoSalvar::NaoSobrepor;
+  }
+  GravaTabelaParametrizacao(caminho, cdsTemp);
+  MontaComboArquivos();
+  auto escolhido = std::find_if(arquivos.begin(), arquivos.end(),
+                                [&](const std::string& a) { return IguaisSemCaixa(a, txtNome); });
+  arquivoEscolhido = escolhido != arquivos.end() ? *escolhido : std::string();
+  CarregaArquivo(caminho);
+  return ResultadoSalvar::Salvo;
+}
+
+}  // namespace versalto

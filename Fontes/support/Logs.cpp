@@ -1,0 +1,149 @@
+#include "support/Logs.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <thread>
+
+#include "support/Erros.h"
+#include "support/Plataforma.h"
+#include "support/Texto.h"
+#include "support/Utilitarios.h"
+
+namespace versalto {
+
+namespace {
+
+constexpr int kTentativasAbertura = 3;
+constexpr auto kEsperaEntreTentativas = std::chrono::milliseconds(50);
+
+std::string TextoDoCaminho(const std::filesystem::path& caminho) {
+  return Utf8ParaCp1252(caminho.string());
+}
+
+std::string LinhaDeEvento(std::string_view texto) {
+  std::string linha = FormataHora(Agora().hora);
+  linha += ' ';
+  linha += texto;
+  return linha;
+}
+
+// A path of the error log must not log its own failure again (NomeMaquina logs when the name
+// is missing, and the error log's name holds that name).
+bool& GravandoLogErro() {
+  thread_local bool gravando = false;
+  return gravando;
+}
+
+}  // namespace
+
+bool ArquivoLog::Abre(const std::filesystem::path& novoCaminho) {
+  Fecha();
+  caminho = novoCaminho;
+  arquivo = std::fopen(caminho.c_str(), "ab");
+  return arquivo != nullptr;
+}
+
+void ArquivoLog::GravaLinha(std::string_view linha) {
+  if (arquivo == nullptr || std::fwrite(linha.data(), 1, linha.size(), arquivo) != linha.size() ||
+      std::fwrite("\r\n", 1, 2, arquivo) != 2 || std::fflush(arquivo) != 0) {
+    throw FalhaArquivo(std::string("Não foi possível gravar o log "_cp) + TextoDoCaminho(caminho));
+  }
+}
+
+void ArquivoLog::Fecha() {
+  if (arquivo != nullptr) std::fclose(arquivo);
+  arquivo = nullptr;
+}
+
+std::filesystem::path CaminhoLogGeral(std::string_view nomeBase) {
+  Data hoje = Agora().data;
+  std::string nome(nomeBase);
+  nome += '_';
+  nome += ZerosEsquerda(DiaDe(hoje), 2);
+  nome += ZerosEsquerda(MesDe(hoje), 2);
+  nome += ZerosEsquerda(AnoDe(hoje) % 100, 2);
+  if (RedePresente()) {
+    nome += '_';
+    nome += NomeComputador();
+  }
+  nome += ".Log";
+  return (PastaPrograma() / ".." / "Log" / nome).lexically_normal();
+}
+
+std::filesystem::path CaminhoLogErro(std::string_view tipo) {
+  Data hoje = Agora().data;
+  std::string nome = NomeMaquina();
+  nome += '-';
+  nome += ZerosEsquerda(AnoDe(hoje), 4);
+  nome += ZerosEsquerda(MesDe(hoje), 2);
+  nome += ZerosEsquerda(DiaDe(hoje), 2);
+  nome += '_';
+  nome += tipo;
+  nome += ".log";
+  return PastaPrograma() / "Log" / nome;
+}
+
+// A few short attempts, then FalhaArquivo: a read-only folder never hangs a run; the dialog's
+// log writer swallows the failure, the command line reports it.
+void AbreLogGeral(ArquivoLog& arquivo, std::string_view nomeBase) {
+  std::filesystem::path caminho;
+  std::string motivo;
+  for (int tentativa = 1; tentativa <= kTentativasAbertura; ++tentativa) {
+    try {
+      caminho = CaminhoLogGeral(nomeBase);
+      CriaPastas(caminho.parent_path());
+      if (arquivo.Abre(caminho)) return;
+      motivo = std::strerror(errno);
+    } catch (const std::exception& e) {
+      motivo = e.what();
+    }
+    if (tentativa < kTentativasAbertura) std::this_thread::sleep_for(kEsperaEntreTentativas);
+  }
+  throw FalhaArquivo(std::string("Não foi possível abrir o log geral "_cp) +
+                     TextoDoCaminho(caminho) + ": " + motivo);
+}
+
+void GravaCabecalhoLog(ArquivoLog& arquivo, std::string_view nomeBase, std::string_view titulo) {
+  AbreLogGeral(arquivo, nomeBase);
+  arquivo.GravaLinha(titulo);
+  arquivo.GravaLinha("");
+  arquivo.GravaLinha("Hora      Evento");
+  arquivo.GravaLinha("-------- -------------------------------------------------------------");
+  arquivo.Fecha();
+}
+
+void GravaLinhasLog(ArquivoLog& arquivo, std::string_view nomeBase,
+                    std::span<const std::string> textos) {
+  AbreLogGeral(arquivo, nomeBase);
+  for (const std::string& texto : textos)
+    arquivo.GravaLinha(LinhaDeEvento(texto));
+  arquivo.Fecha();
+}
+
+void GravaLog(std::string_view texto) {
+  ArquivoLog arquivo;
+  std::string umTexto(texto);
+  GravaLinhasLog(arquivo, NomeBase, std::span(&umTexto, 1));
+}
+
+void GravaLogErro(std::string_view texto, std::string_view tipo) noexcept {
+  if (GravandoLogErro()) return;
+  GravandoLogErro() = true;
+  try {
+    std::filesystem::path caminho = CaminhoLogErro(tipo);
+    CriaPastas(caminho.parent_path());
+    ArquivoLog arquivo;
+    if (arquivo.Abre(caminho)) arquivo.GravaLinha(LinhaDeEvento(texto));
+  } catch (...) {
+    // The error log never disturbs its caller.
+  }
+  GravandoLogErro() = false;
+}
+
+void RegistraErro(std::string_view texto) noexcept {
+  GravaLogErro(texto, "ERRO");
+}
+
+}  // namespace versalto

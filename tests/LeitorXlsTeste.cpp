@@ -1,0 +1,228 @@
+#include "source/LeitorXls.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/Erros.h"
+#include "support/Texto.h"
+
+namespace versalto {
+namespace {
+
+const std::filesystem::path kPasta = std::filesystem::path(VERSALTO_FIXTURES) / "xls";
+
+std::vector<uint8_t> Bytes(const std::string& nome) {
+  std::ifstream f(kPasta / nome, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+Planilha Le(const std::string& nome) {
+  return LerXls(kPasta / nome);
+}
+
+struct CasoCelula {
+  int64_t linha;
+  int32_t coluna;
+  std::string esperado;  // UTF-8 here, compared as Windows-1252
+};
+
+void ConfereCelulas(const Planilha& p, const std::vector<CasoCelula>& casos) {
+  for (const CasoCelula& c : casos) {
+    EXPECT_EQ(Cp1252ParaUtf8(p.Celula(c.linha, c.coluna)), c.esperado)
+        << "linha " << c.linha << ", coluna " << c.coluna;
+  }
+}
+
+std::string MensagemDe(const std::vector<uint8_t>& bytes) {
+  try {
+    LerXls(std::span<const uint8_t>(bytes));
+  } catch (const FalhaFormato& f) {
+    return Cp1252ParaUtf8(f.what());
+  }
+  return "";
+}
+
+TEST(LeitorXls, TextosCompartilhadosRotulosERotulosRicos) {
+  ConfereCelulas(Le("tipos_biff8.xls"), {
+                                            {0, 0, "compartilhado"},
+                                            {0, 1, "Ação"},
+                                            {0, 2, "?mega"},  // no Ω in Windows-1252
+                                            {0, 3, "rico"},
+                                            {0, 4, "rótulo"},
+                                            {0, 5, "rico rstring"},
+                                        });
+}
+
+TEST(LeitorXls, NumerosNaFormaGeral) {
+  ConfereCelulas(Le("tipos_biff8.xls"), {
+                                            {1, 0, "1234,5"},
+                                            {1, 1, "1,5E20"},
+                                            {1, 2, "1E-5"},
+                                            {1, 3, "1,23456789012346E17"},
+                                            {1, 4, "-0,1"},
+                                            {1, 5, "1E15"},
+                                            // RK: integer, integer in hundredths, double,
+                                            // double in hundredths; MULRK
+                                            {2, 0, "-42"},
+                                            {2, 1, "1,23"},
+                                            {2, 2, "2,5"},
+                                            {2, 3, "12,345"},
+                                            {2, 4, "1"},
+                                            {2, 5, "2"},
+                                            {2, 6, "3"},
+                                        });
+}
+
+TEST(LeitorXls, BooleanosErrosEValoresDeFormulas) {
+  ConfereCelulas(Le("tipos_biff8.xls"), {
+                                            {3, 0, "True"},
+                                            {3, 1, "False"},
+                                            {3, 2, "#DIV/0!"},
+                                            {3, 3, "#N/A"},
+                                            {4, 0, "3,25"},
+                                            {4, 1, "texto da fórmula"},
+                                            {4, 2, "True"},
+                                            {4, 3, "#DIV/0!"},
+                                            {4, 4, ""},  // empty text result
+                                            {4, 5, "15/03/2023"},
+                                        });
+}
+
+TEST(LeitorXls, DatasEHorasPeloFormatoDaCelula) {
+  ConfereCelulas(Le("tipos_biff8.xls"),
+                 {
+                     {5, 0, "15/03/2023"},
+                     {5, 1, "15/03/2023 12:00:00"},
+                     {5, 2, "18:00:00"},
+                     {5, 3, "12:00:01"},  // rounded to the second
+                     {5, 4, "36:00:00"},  // [h]:mm:ss
+                     {5, 5, "16/03/2023"},
+                     {6, 0, "15/03/2023 06:00:00"},  // dd/mm/yyyy hh:mm
+                     {6, 1, "02:24:00"},             // mm:ss
+                     {6, 2, "45000"},                // 0 "dias e meses": quoted letters
+                     {6, 3, "45000"},                // [Red]0.00
+                     {6, 4, "15/03/2023"},           // yyyy-mm-dd on an RK
+                     {6, 5, "45000"},                // 0.00E+00
+                     {7, 0, "01/01/1900"},
+                     {7, 1, "28/02/1900"},
+                     {7, 2, "29/02/1900"},  // the day the 1900 system counts but never was
+                     {7, 3, "01/03/1900"},
+                     {7, 4, "-1"},  // no date before the first
+                     {7, 5, "45000"},
+                 });
+}
+
+TEST(LeitorXls, LinhasEColunasAteOUltimoValorEPrimeiraPlanilhaDaPasta) {
+  Planilha p = Le("tipos_biff8.xls");
+  // Rows 8, 9 and 12 hold only styles; the embedded chart's cell and the second sheet (stored
+  // first in the stream) are not read.
+  EXPECT_EQ(p.QuantidadeLinhas(), 8);
+  EXPECT_EQ(p.QuantidadeColunas(), 7);
+  EXPECT_EQ(p.Celula(20, 20), "");
+}
+
+TEST(LeitorXls, TextosCompartilhadosContinuadosEmOutrosRegistros) {
+  ConfereCelulas(Le("sst_continue.xls"), {
+                                             {0, 0, "inicio"},
+                                             {0, 1, "abcdefghijÁÉÍÓ?"},
+                                             {0, 2, "?xy"},
+                                             {0, 3, "ext"},
+                                             {0, 4, "çãofim"},
+                                         });
+}
+
+TEST(LeitorXls, SistemaDeDatas1904) {
+  ConfereCelulas(Le("data_1904.xls"), {
+                                          {0, 0, "01/01/1904"},
+                                          {0, 1, "15/03/2023"},
+                                          {0, 2, "15/03/2023 18:00:00"},
+                                          {0, 3, "43538"},
+                                      });
+}
+
+TEST(LeitorXls, SetoresDe4096Bytes) {
+  Planilha p = Le("setor_4096.xls");
+  ConfereCelulas(p, {{0, 0, "quatro mil"}, {1, 0, "e noventa e seis"}, {2, 1, "4096"}});
+  EXPECT_EQ(p.QuantidadeLinhas(), 3);
+}
+
+TEST(LeitorXls, Biff5NaPaginaDeCodigo850) {
+  ConfereCelulas(Le("biff5_cp850.xls"), {
+                                            {0, 0, "Ação É"},
+                                            {0, 1, "15/03/2023"},
+                                            {0, 2, "7"},
+                                            {1, 0, "São Paulo"},
+                                            {1, 1, "True"},
+                                        });
+}
+
+// Files written by another program (SheetJS), with the small streams it keeps in the mini
+// stream. Its BIFF5 writer stores every non-ASCII character as "_", so accents are checked on
+// the BIFF8 file only.
+TEST(LeitorXls, ArquivosDeOutroProgramaBiff8EBiff5) {
+  for (const char* nome : {"sheetjs_biff8.xls", "sheetjs_biff5.xls"}) {
+    SCOPED_TRACE(nome);
+    Planilha p = Le(nome);
+    ConfereCelulas(p, {
+                          {0, 0, "Nome"},
+                          {1, 1, "1234,5"},
+                          {1, 2, "15/03/2023"},
+                          {2, 0, "Nome"},
+                          {2, 1, "-7"},
+                          {2, 2, "True"},
+                          {2, 3, "False"},
+                          {3, 0, ""},
+                          {4, 1, "0,1"},
+                          {4, 4, "123456789012"},
+                      });
+    EXPECT_EQ(p.QuantidadeLinhas(), 5);
+    EXPECT_EQ(p.QuantidadeColunas(), 5);
+  }
+  ConfereCelulas(Le("sheetjs_biff8.xls"), {{0, 2, "Emissão"}, {1, 0, "Ação € çã"}});
+}
+
+TEST(LeitorXls, PastaSemPlanilhasDaUmaPlanilhaVazia) {
+  Planilha p = Le("sem_planilhas.xls");
+  EXPECT_EQ(p.QuantidadeLinhas(), 0);
+  EXPECT_EQ(p.QuantidadeColunas(), 0);
+}
+
+TEST(LeitorXls, RecusasComMensagemClara) {
+  struct Caso {
+    std::vector<uint8_t> bytes;
+    std::string trecho;
+  };
+  std::string texto = "Nome;Valor\r\nA;1\r\n";
+  std::vector<Caso> casos = {
+      {std::vector<uint8_t>(texto.begin(), texto.end()), "não é uma pasta de trabalho do Excel"},
+      {{}, "não é uma pasta de trabalho do Excel"},
+      {{'P', 'K', 3, 4, 0, 0}, "formato .xlsx"},
+      {{0x09, 0x04, 6, 0, 0, 0, 0x10, 0}, "anterior à 5.0"},
+      {Bytes("coluna_300.xls"), "linha 1, coluna 301 está além do limite do formato .xls"},
+      {Bytes("criptografada.xls"), "protegida por senha"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NE(MensagemDe(c.bytes).find(c.trecho), std::string::npos)
+        << MensagemDe(c.bytes) << " / " << c.trecho;
+  }
+}
+
+TEST(LeitorXls, ArquivoInexistenteEMensagemComONome) {
+  EXPECT_THROW(LerXls(kPasta / "nao_existe.xls"), FalhaArquivo);
+  try {
+    Le("criptografada.xls");
+    FAIL();
+  } catch (const FalhaFormato& f) {
+    EXPECT_EQ(Cp1252ParaUtf8(f.what()),
+              "Não foi possível ler a planilha \"criptografada.xls\": a pasta de trabalho está "
+              "protegida por senha.");
+  }
+}
+
+}  // namespace
+}  // namespace versalto

@@ -1,0 +1,52 @@
+#pragma once
+
+// A machine for tests: the program folder P in a fresh temporary folder (root/prog, so P/.. is
+// the test's own root), a clock the test sets, and a computer name and network the test
+// chooses. Everything is restored when it goes out of scope.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/Plataforma.h"
+
+namespace versalto::teste {
+
+class AmbienteMaquina {
+ public:
+  AmbienteMaquina() {
+    std::string modelo = (std::filesystem::temp_directory_path() / "versalto-XXXXXX").string();
+    raiz = mkdtemp(modelo.data());
+    pasta = raiz / "prog";
+    std::filesystem::create_directories(pasta);
+    DefinePastaPrograma(pasta);
+    DefineRelogio([this] { return instante; });
+    DefineNomeComputador("PC01");
+    DefineRedePresente(true);
+  }
+  ~AmbienteMaquina() {
+    DefinePastaPrograma({});
+    DefineRelogio({});
+    DefineNomeComputador(std::nullopt);
+    DefineRedePresente(std::nullopt);
+    std::error_code ignorado;
+    std::filesystem::remove_all(raiz, ignorado);
+  }
+  AmbienteMaquina(const AmbienteMaquina&) = delete;
+  AmbienteMaquina& operator=(const AmbienteMaquina&) = delete;
+
+  // The whole file as bytes; "" when it does not exist.
+  static std::string Conteudo(const std::filesystem::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path raiz;
+  std::filesystem::path pasta;  // P
+  DataHora instante{Data{2025, 4, 11}, Hora{10, 20, 30}};
+};
+
+}  // namespace versalto::teste
