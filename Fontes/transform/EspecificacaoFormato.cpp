@@ -1,0 +1,298 @@
+#include "transform/EspecificacaoFormato.h"
+
+#include <charconv>
+
+#include "source/Split.h"
+#include "support/Erros.h"
+#include "support/Regional.h"
+#include "support/Texto.h"
+#include "transform/Caracteres.h"
+#include "transform/Junta.h"
+
+namespace versalto {
+
+namespace {
+
+// Names of the fields of each family, for the messages about a missing field.
+constexpr std::array<std::string_view, 5> kCamposData = {
+    "ordem", "possui separador", "separador", "dígitos do ano"_cp, "retirar caracteres especiais"};
+constexpr std::array<std::string_view, 5> kCamposHora = {
+    "segundos", "ordem", "possui separador", "separador", "retirar caracteres especiais"};
+constexpr std::array<std::string_view, 4> kCamposDecimal = {
+    "possui separador", "separador", "casas decimais", "retirar caracteres especiais"};
+
+// Characters from 0-based `inicio`, at most `quantos`; empty past the end.
+std::string_view Trecho(std::string_view s, std::size_t inicio, std::size_t quantos) {
+  return inicio >= s.size() ? std::string_view() : s.substr(inicio, quantos);
+}
+
+void AcrescentaNumeroDoisDigitos(std::string& destino, int32_t n) {
+  if (n < 0) destino.push_back('-');
+  uint32_t absoluto = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  char b[16];
+  auto fim = std::to_chars(b, b + sizeof b, absoluto).ptr;
+  if (fim - b < 2) destino.push_back('0');
+  destino.append(b, fim);
+}
+
+}  // namespace
+
+std::string EspecificacaoFormato::Mensagem(std::string_view texto) const {
+  std::string m = "Formato \"";
+  m += texto_;
+  m += "\": ";
+  m += texto;
+  return m;
+}
+
+EspecificacaoFormato::EspecificacaoFormato(std::string_view especificacao, std::string_view tipo) {
+  std::string_view aparado = TrimView(especificacao);
+  if (aparado.empty()) return;
+  FamiliaTipo familia = FamiliaDeValidacao(tipo);
+  if (familia == FamiliaTipo::Inteiro || familia == FamiliaTipo::Nenhuma) return;
+  familia_ = familia;
+  texto_ = aparado;
+  std::vector<std::string> f;
+  Split("|", texto_, f);
+  switch (familia_) {
+    case FamiliaTipo::Texto:
+      limpa_ = texto_ == "S";
+      break;
+    case FamiliaTipo::Data:
+      PreparaData(f);
+      break;
+    case FamiliaTipo::Hora:
+      PreparaHora(f);
+      break;
+    default:
+      PreparaDecimal(f);
+      break;
+  }
+}
+
+void EspecificacaoFormato::PreparaOrdem(std::string_view ordem, std::string_view letras,
+                                        bool terceiraSeAusente) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    std::size_t pos = ordem.find(letras[k]);
+    if (pos == std::string_view::npos && k == 2 && terceiraSeAusente) pos = 2;
+    if (pos >= 3) {
+      if (!falhaOrdem_) {
+        falhaOrdem_ = Mensagem(Junta(
+            {"a ordem \"", ordem, "\" não indica a posição de \""_cp, letras.substr(k, 1), "\"."}));
+      }
+      continue;
+    }
+    indices_[k] = static_cast<uint8_t>(pos);
+  }
+}
+
+void EspecificacaoFormato::PreparaData(const std::vector<std::string>& f) {
+  auto falta = [&](std::size_t i) {
+    falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposData[i], "\"."}));
+  };
+  limpa_ = f.size() > 4 && f[4] == "S";
+  PreparaOrdem(f[0], "DMA", false);
+  if (f.size() < 2) return falta(1);
+  cortaPorPosicao_ = f[1] != "S";
+  if (cortaPorPosicao_) {
+    if (f.size() < 4) return falta(3);
+    if (f[3] == "2") {
+      corte_ = Corte::DoisDigitos;
+    } else {
+      switch (f[0].find('A')) {
+        case 0:
+          corte_ = Corte::AnoPrimeiro;
+          break;
+        case 1:
+          corte_ = Corte::AnoSegundo;
+          break;
+        case 2:
+          corte_ = Corte::AnoTerceiro;
+          break;
+        default:
+          corte_ = Corte::Nenhum;
+      }
+    }
+    separador_ = "|";
+  } else {
+    if (f.size() < 3) return falta(2);
+    separador_ = f[2];
+  }
+}
+
+void EspecificacaoFormato::PreparaHora(const std::vector<std::string>& f) {
+  auto falta = [&](std::size_t i) {
+    falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposHora[i], "\"."}));
+  };
+  limpa_ = f.size() > 4 && f[4] == "S";
+  if (f.size() < 3) return falta(2);
+  PreparaOrdem(f[1], "HMS", true);
+  cortaPorPosicao_ = f[2] != "S";
+  if (cortaPorPosicao_) {
+    segundosNoCorte_ = f[0] == "S";
+    separador_ = "|";
+  } else {
+    if (f.size() < 4) return falta(3);
+    separador_ = f[3];
+    acrescentaSegundos_ = f[0] == "N";
+  }
+}
+
+void EspecificacaoFormato::PreparaDecimal(const std::vector<std::string>& f) {
+  auto falta = [&](std::size_t i) {
+    falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposDecimal[i], "\"."}));
+  };
+  limpa_ = f.size() > 3 && f[3] == "S";
+  cortaPorPosicao_ = f[0] != "S";
+  if (cortaPorPosicao_) {
+    if (f.size() < 3) return falta(2);
+    auto casas = LeInteiro32(f[2]);
+    if (!casas) {
+      falhaCampos_ = Mensagem(
+          Junta({"o número de casas decimais \""_cp, f[2], "\" não é um número inteiro."_cp}));
+      return;
+    }
+    casas_ = *casas;
+    separador_ = "|";
+  } else {
+    if (f.size() < 2) return falta(1);
+    separador_ = f[1];
+  }
+}
+
+char EspecificacaoFormato::Separador() const {
+  if (separador_.empty()) throw Falha(Mensagem("o separador está vazio."_cp));
+  return separador_[0];
+}
+
+void EspecificacaoFormato::Aplica(std::string& valor, AreaFormato& area) const {
+  switch (familia_) {
+    case FamiliaTipo::Nenhuma:
+    case FamiliaTipo::Inteiro:
+      return;
+    case FamiliaTipo::Texto:
+      if (limpa_) RemoveChrEspeciaisNoLugar(valor);
+      if (!valor.empty() &&
+          (EhBrancoOuControle(valor.front()) || EhBrancoOuControle(valor.back()))) {
+        std::string_view aparado = TrimView(valor);
+        valor.assign(aparado.data(), aparado.size());
+      }
+      return;
+    case FamiliaTipo::Data:
+      return AplicaData(valor, area);
+    case FamiliaTipo::Hora:
+      return AplicaHora(valor, area);
+    case FamiliaTipo::Decimal:
+      return AplicaDecimal(valor, area);
+  }
+}
+
+void EspecificacaoFormato::MontaPartes(std::string& valor, AreaFormato& area, char juncao) const {
+  if (falhaOrdem_) throw Falha(*falhaOrdem_);
+  std::string& r = area.texto;
+  r.clear();
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string& parte = area.partes[indices_[k]];
+    auto n = LeInteiro32(parte);
+    if (!n) {
+      throw Falha(Mensagem(
+          Junta({"a parte \"", parte, "\" do valor \"", valor, "\" não é um número."_cp})));
+    }
+    if (k > 0) r.push_back(juncao);
+    AcrescentaNumeroDoisDigitos(r, *n);
+  }
+  valor.swap(r);
+}
+
+void EspecificacaoFormato::AplicaData(std::string& valor, AreaFormato& area) const {
+  if (falhaCampos_) throw Falha(*falhaCampos_);
+  std::string& w = area.trabalho;
+  w.assign(valor);
+  RemoveBrancosNoLugar(w);
+  if (limpa_) RemoveChrEspeciaisNoLugar(w);
+  if (cortaPorPosicao_ && corte_ != Corte::Nenhum) {
+    static constexpr std::array<std::array<uint8_t, 6>, 4> kPosicoes = {{
+        {0, 2, 2, 2, 4, 2},  // two-digit year: 1-2, 3-4, 5-6
+        {0, 4, 4, 2, 6, 2},  // year first: 1-4, 5-6, 7-8
+        {0, 2, 2, 4, 6, 2},  // year second: 1-2, 3-6, 7-8
+        {0, 2, 2, 2, 4, 4},  // year third: 1-2, 3-4, 5-8
+    }};
+    const auto& p = kPosicoes[static_cast<std::size_t>(corte_) - 1];
+    std::string& cortado = area.texto;
+    cortado.assign(Trecho(w, p[0], p[1]));
+    cortado.push_back('|');
+    cortado.append(Trecho(w, p[2], p[3]));
+    cortado.push_back('|');
+    cortado.append(Trecho(w, p[4], p[5]));
+    w.swap(cortado);
+  }
+  char sep = Separador();
+  Split(std::string_view(&sep, 1), w, area.partes);
+  if (area.partes.size() != 3) return;
+  MontaPartes(valor, area, '/');
+}
+
+void EspecificacaoFormato::AplicaHora(std::string& valor, AreaFormato& area) const {
+  if (falhaCampos_) throw Falha(*falhaCampos_);
+  std::string& w = area.trabalho;
+  w.assign(valor);
+  RemoveBrancosNoLugar(w);
+  if (limpa_) RemoveChrEspeciaisNoLugar(w);
+  char sep = Separador();
+  if (cortaPorPosicao_) {
+    std::string& cortado = area.texto;
+    cortado.assign(Trecho(w, 0, 2));
+    cortado.push_back('|');
+    cortado.append(Trecho(w, 2, 2));
+    cortado.push_back('|');
+    cortado.append(segundosNoCorte_ ? Trecho(w, 4, 2) : std::string_view("00"));
+    w.swap(cortado);
+  } else if (acrescentaSegundos_) {
+    w.append(separador_);
+    w.append("00");
+  }
+  Split(std::string_view(&sep, 1), w, area.partes);
+  if (area.partes.size() != 3) return;
+  MontaPartes(valor, area, ':');
+}
+
+void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) const {
+  if (falhaCampos_) throw Falha(*falhaCampos_);
+  std::string& w = area.trabalho;
+  w.assign(valor);
+  if (limpa_) RemoveChrEspeciaisNoLugar(w);
+  char sep = Separador();
+  if (cortaPorPosicao_) {
+    // The last `casas_` characters are the decimals; a count of at least the length leaves the
+    // integer part empty, a count of zero or less the decimals.
+    std::size_t casas = casas_ <= 0 ? 0 : static_cast<std::size_t>(casas_);
+    std::size_t inteiros = casas >= w.size() ? 0 : w.size() - casas;
+    w.insert(inteiros, 1, '|');
+  }
+  Split(std::string_view(&sep, 1), w, area.partes);
+  if (area.partes.size() != 2) return;
+  std::string& numero = area.texto;
+  numero.assign(area.partes[0]);
+  numero.push_back(',');
+  numero.append(area.partes[1]);
+  auto lido = LeDecimal(numero, true);
+  valor = lido ? FormataDuasCasas(*lido) : std::string("00,00");
+}
+
+void AplicaFormato(const EspecificacaoFormato& formato, std::string& valor, AreaFormato& area,
+                   Interacao& interacao) {
+  if (formato.Vazia()) return;
+  try {
+    formato.Aplica(valor, area);
+  } catch (const Falha& f) {
+    interacao.MostraMensagem("Erro ao aplicar formato: \r\r" + std::string(f.what()), kDialogoErro);
+  }
+}
+
+void AplicaFormato(std::string& valor, std::string_view formato, std::string_view tipo,
+                   Interacao& interacao) {
+  AreaFormato area;
+  AplicaFormato(EspecificacaoFormato(formato, tipo), valor, area, interacao);
+}
+
+}  // namespace versalto
