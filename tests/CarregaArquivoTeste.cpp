@@ -194,6 +194,25 @@ TEST_F(CarregaArquivoTeste, PlanilhaXlsMostraTotalEColunas) {
   EXPECT_FALSE(e.itemLinhaInicial);
 }
 
+TEST_F(CarregaArquivoTeste, PlanilhaXlsxSemTotalEPrimeiraLinhaSempre) {
+  const fs::path xlsx = fs::path(VERSALTO_FIXTURES) / "planilhas" / "lacunas.xlsx";
+  EstadoPrevia e = Carrega(xlsx, TipoArquivo::PlanilhaExcel, "3");
+  EXPECT_TRUE(interacao_.Mensagens().empty());
+  EXPECT_EQ(e.visivel, PreviaVisivel::Grade);
+  EXPECT_EQ(e.qtde, "");
+  EXPECT_FALSE(e.ultimaColunaLista);
+  EXPECT_EQ(e.larguraColunaNumeros, 30);
+  EXPECT_EQ(e.linhas.quantidade, 5);
+  EXPECT_EQ(e.itemLinhaInicial, 0);
+  EXPECT_EQ(e.textoLinhaInicial, "1");
+  EXPECT_EQ(e.itemLinhaFinal, 4);
+  EXPECT_EQ(e.previa->Celula(2, 2), "c3");
+  // The extension decides the reader whatever its letter case.
+  fs::path maiusculo = Escreve("LACUNAS.XLSX", "");
+  fs::copy_file(xlsx, maiusculo, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(Carrega(maiusculo, TipoArquivo::PlanilhaExcel).qtde, "");
+}
+
 TEST_F(CarregaArquivoTeste, PlanilhaQueNaoEPlanilhaFalha) {
   fs::path falsa = Escreve("texto.xls", "isto \xE9 texto\r\n");
   EstadoPrevia e = Carrega(falsa, TipoArquivo::PlanilhaExcel);

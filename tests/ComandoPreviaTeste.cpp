@@ -1,59 +1,44 @@
 // versalto-cli previa, run as a program.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "apoio/ExecutaCli.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using versalto::teste::SaidaCli;
 
-struct Resultado {
-  int status = -1;
-  std::string saida;
-  std::string erros;
+class ComandoPrevia : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pasta_ =
+        fs::temp_directory_path() /
+        ("versalto_previa_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(pasta_);
+  }
+  void TearDown() override { fs::remove_all(pasta_); }
+
+  SaidaCli Previa(std::vector<std::string> argumentos) {
+    argumentos.insert(argumentos.begin(), "previa");
+    return versalto::teste::ExecutaCli(argumentos, pasta_);
+  }
+
+  fs::path pasta_;
 };
 
-std::string LeTudo(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+const std::string kFixtures = VERSALTO_FIXTURES;
+const std::string kTexto = kFixtures + "/texto/";
 
-std::string Aspas(const std::string& s) {
-  std::string r = "'";
-  for (char c : s)
-    r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
-
-Resultado Previa(const std::string& argumentos) {
-  fs::path pasta =
-      fs::temp_directory_path() /
-      ("versalto_previa_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::create_directories(pasta);
-  std::string comando = std::string(VERSALTO_CLI) + " previa " + argumentos + " >" +
-                        (pasta / "saida").string() + " 2>" + (pasta / "erros").string();
-  Resultado r;
-  int bruto = std::system(comando.c_str());
-  r.status = WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1;
-  r.saida = LeTudo(pasta / "saida");
-  r.erros = LeTudo(pasta / "erros");
-  fs::remove_all(pasta);
-  return r;
-}
-
-const std::string kTexto = std::string(VERSALTO_FIXTURES) + "/texto/";
-
-TEST(ComandoPrevia, GradeDoSeparadorComTabulacoesEmUtf8) {
-  Resultado r =
-      Previa("--tipo separador --separador ';' --arquivo " + Aspas(kTexto + "separador.csv"));
+TEST_F(ComandoPrevia, GradeDoSeparadorComTabulacoesEmUtf8) {
+  SaidaCli r =
+      Previa({"--tipo", "separador", "--separador", ";", "--arquivo", kTexto + "separador.csv"});
   EXPECT_EQ(r.status, 0) << r.erros;
   EXPECT_EQ(r.saida,
             "numero\tsérie\tvalor\n"
@@ -63,25 +48,23 @@ TEST(ComandoPrevia, GradeDoSeparadorComTabulacoesEmUtf8) {
             "Total de Registros: 4\n");
 }
 
-TEST(ComandoPrevia, CelulaComTabulacaoEBarraEscapadas) {
-  fs::path arquivo = fs::temp_directory_path() / "versalto_previa_escape.csv";
+TEST_F(ComandoPrevia, CelulaComTabulacaoEBarraEscapadas) {
+  fs::path arquivo = pasta_ / "escape.csv";
   std::ofstream(arquivo, std::ios::binary) << "\"a\tb\";c\\d\r\n";
-  Resultado r = Previa("--tipo separador --separador ';' --arquivo " + Aspas(arquivo.string()));
-  fs::remove(arquivo);
+  SaidaCli r = Previa({"--tipo", "separador", "--separador", ";", "--arquivo", arquivo.string()});
   EXPECT_EQ(r.saida, "a\\tb\tc\\\\d\nTotal de Registros: 1\n");
 }
 
-TEST(ComandoPrevia, LinhasDoTextoETotal) {
-  Resultado r = Previa("--tipo header-detalhe --arquivo " + Aspas(kTexto + "header_detalhe.txt"));
+TEST_F(ComandoPrevia, LinhasDoTextoETotal) {
+  SaidaCli r = Previa({"--tipo", "header-detalhe", "--arquivo", kTexto + "header_detalhe.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.saida,
             "H0001CLIENTE UM\nD0001PRODUTO A  0010\nH0002CLIENTE DOIS\nD0002PRODUTO B  0020\n"
             "Total de Registros: 2\n");
 }
 
-TEST(ComandoPrevia, PlanilhaXls) {
-  Resultado r = Previa("--tipo planilha --arquivo " +
-                       Aspas(std::string(VERSALTO_FIXTURES) + "/xls/tipos_biff8.xls"));
+TEST_F(ComandoPrevia, PlanilhaXls) {
+  SaidaCli r = Previa({"--tipo", "planilha", "--arquivo", kFixtures + "/xls/tipos_biff8.xls"});
   EXPECT_EQ(r.status, 0) << r.erros;
   EXPECT_EQ(r.saida.substr(0, r.saida.find('\n')),
             "compartilhado\tAção\t?mega\trico\trótulo\trico rstring\t");
@@ -89,25 +72,31 @@ TEST(ComandoPrevia, PlanilhaXls) {
   EXPECT_TRUE(r.saida.ends_with("\nTotal de Registros: 8\n"));
 }
 
-TEST(ComandoPrevia, FalhasNaSaidaDeErrosComStatus2) {
+TEST_F(ComandoPrevia, PlanilhaXlsxTerminaSemTotal) {
+  SaidaCli r = Previa({"--tipo", "planilha", "--arquivo", kFixtures + "/planilhas/lacunas.xlsx"});
+  EXPECT_EQ(r.status, 0) << r.erros;
+  EXPECT_EQ(r.saida, "a1\t\t\n\t\t\n\t\tc3\n\t\t\n\t5\t\n\n");
+}
+
+TEST_F(ComandoPrevia, FalhasNaSaidaDeErrosComStatus2) {
   struct Caso {
-    std::string argumentos;
+    std::vector<std::string> argumentos;
     std::string mensagem;
   };
   const Caso casos[] = {
-      {"--tipo header-detalhe --arquivo " + Aspas(kTexto + "header_detalhe_impar.txt"),
+      {{"--tipo", "header-detalhe", "--arquivo", kTexto + "header_detalhe_impar.txt"},
        "O arquivo selecionado não se trata de um arquivo do tipo Header/Detalhe.\n"},
-      {"--tipo simples --arquivo /nao/existe.txt",
+      {{"--tipo", "simples", "--arquivo", "/nao/existe.txt"},
        "Não foi possível abrir o arquivo '/nao/existe.txt': o arquivo ou a pasta não existe.\n"},
-      {"--tipo separador --arquivo " + Aspas(kTexto + "separador.csv"),
+      {{"--tipo", "separador", "--arquivo", kTexto + "separador.csv"},
        "Informe o separador de campos (--separador). (versalto-cli previa --ajuda)\n"},
-      {"--tipo csv --arquivo x",
+      {{"--tipo", "csv", "--arquivo", "x"},
        "Tipo desconhecido: use simples, header-detalhe, planilha ou separador. (versalto-cli "
        "previa --ajuda)\n"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.argumentos);
-    Resultado r = Previa(c.argumentos);
+    SCOPED_TRACE(c.argumentos[1]);
+    SaidaCli r = Previa(c.argumentos);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.saida, "");
     EXPECT_EQ(r.erros, c.mensagem);

@@ -1,7 +1,7 @@
 #include "source/LeituraPlanilha.h"
 
 #include "source/LeitorXls.h"
-#include "support/Erros.h"
+#include "source/LeitorXlsx.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -11,10 +11,7 @@ bool EhPlanilhaXlsx(const std::filesystem::path& caminho) {
 }
 
 Planilha LePlanilha(const std::filesystem::path& caminho) {
-  if (EhPlanilhaXlsx(caminho)) {
-    throw FalhaFormato(std::string("A leitura de planilhas .xlsx ainda não está disponível."_cp));
-  }
-  return LerXls(caminho);
+  return EhPlanilhaXlsx(caminho) ? LerXlsx(caminho) : LerXls(caminho);
 }
 
 }  // namespace versalto
