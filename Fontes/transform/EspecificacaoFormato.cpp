@@ -7,6 +7,7 @@
 #include "support/Regional.h"
 #include "support/Texto.h"
 #include "transform/Caracteres.h"
+#include "transform/DuasCasas.h"
 #include "transform/Junta.h"
 
 namespace versalto {
@@ -275,6 +276,7 @@ void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) 
   numero.assign(area.partes[0]);
   numero.push_back(',');
   numero.append(area.partes[1]);
+  if (EscreveDuasCasasRapido(numero, valor)) return;
   auto lido = LeDecimal(numero, true);
   valor = lido ? FormataDuasCasas(*lido) : std::string("00,00");
 }
