@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace versalto {
 
@@ -28,6 +29,13 @@ inline constexpr int mrCancel = 2;
 inline constexpr int mrYes = 6;
 inline constexpr int mrNo = 7;
 
+// What the error window shows: its title, its lines and the error log that already holds them.
+struct JanelaErros {
+  std::string titulo;
+  std::vector<std::string> linhas;
+  std::string caminhoLog;
+};
+
 class Interacao {
  public:
   virtual ~Interacao() = default;
@@ -44,6 +52,17 @@ class Interacao {
   virtual void TerminaProgresso() = 0;
   // Asked between records: was "Interromper" pressed?
   virtual bool InterrupcaoPedida() = 0;
+
+  // Shows the error window; returns once it is closed. Implementations without a window of
+  // their own get the window's text as an error message, so nothing is lost.
+  virtual void MostraJanelaErros(const JanelaErros& janela) {
+    std::string texto = janela.titulo;
+    for (const std::string& linha : janela.linhas) {
+      texto += '\r';
+      texto += linha;
+    }
+    MostraMensagem(texto, kDialogoErro);
+  }
 };
 
 }  // namespace versalto

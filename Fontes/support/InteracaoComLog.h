@@ -20,6 +20,8 @@ class InteracaoComLog : public Interacao {
   void AvancaProgresso() override { interna.AvancaProgresso(); }
   void TerminaProgresso() override { interna.TerminaProgresso(); }
   bool InterrupcaoPedida() override { return interna.InterrupcaoPedida(); }
+  // The error window is a window of its own, not the message dialog: it is not traced.
+  void MostraJanelaErros(const JanelaErros& janela) override { interna.MostraJanelaErros(janela); }
 
  private:
   Interacao& interna;

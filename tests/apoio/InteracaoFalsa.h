@@ -12,7 +12,8 @@
 namespace versalto::teste {
 
 struct ChamadaInteracao {
-  std::string metodo;  // "MostraMensagem", "Pergunta", "IniciaProgresso", "TerminaProgresso"
+  // "MostraMensagem", "Pergunta", "IniciaProgresso", "TerminaProgresso", "MostraJanelaErros"
+  std::string metodo;
   std::string texto;
   int tipo = 0;
   int botoes = 0;
@@ -40,6 +41,10 @@ class InteracaoFalsa : public Interacao {
   }
   void TerminaProgresso() override { chamadas.push_back({"TerminaProgresso", "", 0, 0}); }
   bool InterrupcaoPedida() override { return interromper; }
+  void MostraJanelaErros(const JanelaErros& janela) override {
+    chamadas.push_back({"MostraJanelaErros", janela.titulo, 0, 0});
+    janelas.push_back(janela);
+  }
 
   // Texts shown with MostraMensagem, in order.
   std::vector<std::string> Mensagens() const {
@@ -51,6 +56,7 @@ class InteracaoFalsa : public Interacao {
   }
 
   std::vector<ChamadaInteracao> chamadas;
+  std::vector<JanelaErros> janelas;
   std::deque<int> respostas;
   int64_t passos = 0;
   int64_t interromperNoPasso = 0;  // >0: asks for an interrupt once this many steps were made

@@ -1,0 +1,59 @@
+#include "output/Resumos.h"
+
+#include "support/Regional.h"
+#include "support/Texto.h"
+
+namespace versalto {
+
+namespace {
+
+constexpr std::string_view kExplicacaoIgnorados =
+    "Registros são ignorados por não ser possível identificar o campo Número do Documento."_cp;
+
+std::string N(int64_t valor) {
+  return FormataMilhar(valor);
+}
+
+// The IGNORADOS line and the explanation of the run summaries, when records were ignored.
+std::string Ignorados(const EstadoExecucao& e) {
+  if (e.registrosIgnorados <= 0) return "";
+  return "\rQtdade de registros IGNORADOS: " + N(e.registrosIgnorados) + "." + "\r\r" +
+         std::string(kExplicacaoIgnorados) + "\r";
+}
+
+}  // namespace
+
+std::string ResumoA(const EstadoExecucao& e) {
+  return "Total de registros : " + N(e.totalRegistros) + ".\r" +
+         std::string("Registros Válidos  : "_cp) + N(e.registrosValidos) + ".\r" +
+         "Registros IGNORADOS: " + N(e.registrosIgnorados) + ".\r" +
+         "Registros com ERRO : " + N(e.registrosComErro) + ".\r" + "\r" + "\r" +
+         std::string(kExplicacaoIgnorados) + "\r" + "\r" +
+         std::string("Deseja gerar conversor para os registros válidos?"_cp);
+}
+
+std::string ResumoB(const EstadoExecucao& e) {
+  return "Total de registros : " + N(e.totalRegistros) + ".\r" +
+         "Registros IGNORADOS: " + N(e.registrosIgnorados) + ".\r" + "\r" + "\r" +
+         std::string(kExplicacaoIgnorados) + "\r" + "\r" +
+         std::string("Conversão não foi realizada para este arquivo."_cp);
+}
+
+std::string ResumoXml(const EstadoExecucao& e) {
+  std::string r = std::string("Conversão Finalizada.\r\rTotal de registros...........: "_cp) +
+                  N(e.totalRegistros) + "." + "\r" +
+                  "Qtdade de doctos gerados.....: " + N(e.registrosValidos) + ".";
+  if (e.registrosComErro > 0) {
+    r += "\rQtdade de registros com ERRO.: " + N(e.registrosComErro) + ".";
+  }
+  return r + Ignorados(e);
+}
+
+std::string ResumoPadrao(const EstadoExecucao& e) {
+  return std::string("Conversão realizada com SUCESSO.\r\rValor total da IS............: "_cp) +
+         FormataMilharDuasCasas(e.ValorTotalIS()) + "." + "\r" +
+         "Qtdade de doctos gerados.....: " + N(e.registrosValidos) + "." + Ignorados(e) + "\r" +
+         "Gerado o arquivo:" + "\r" + e.pastaSaida + "\r" + e.nomeArquivoSaida;
+}
+
+}  // namespace versalto

@@ -1,0 +1,225 @@
+#include "output/SaidaXml.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "output/ArquivoNovo.h"
+#include "output/SaidaTxt.h"
+#include "support/Arquivos.h"
+#include "support/Erros.h"
+#include "support/Logs.h"
+#include "support/Texto.h"
+#include "support/Utilitarios.h"
+
+namespace versalto {
+
+namespace {
+
+bool EmBranco(std::string_view v) {
+  return TrimView(v).empty();
+}
+
+std::string VirgulaParaPonto(std::string_view v) {
+  std::string r(v);
+  for (char& c : r) {
+    if (c == ',') c = '.';
+  }
+  return r;
+}
+
+std::string VazioSeN(std::string_view v) {
+  return TrimView(v) == "N" ? std::string() : std::string(v);
+}
+
+std::string MomentoEmbarque(const EstadoRegistro& r) {
+  const std::string& data = r.Valor(IdCampo::mvtmp_data_embarque);
+  if (EmBranco(data)) return r.Valor(IdCampo::mvtmp_data_emissao);
+  const std::string& hora = r.Valor(IdCampo::mvtmp_hora_embarque);
+  return EmBranco(hora) ? data : data + "T" + hora;
+}
+
+std::string PercursoComplementar(const EstadoRegistro& r) {
+  const std::string& tipo = r.Valor(IdCampo::mvtmp_pc_tipo_transp);
+  const std::string& origem = r.Valor(IdCampo::mvtmp_pc_origem);
+  const std::string& destino = r.Valor(IdCampo::mvtmp_pc_destino);
+  if (EmBranco(tipo) || EmBranco(origem) || EmBranco(destino)) return "";
+  return tipo + ";" + origem + ";" + destino;
+}
+
+// The 40 placeholders and their values, in the order they are replaced.
+std::array<std::pair<std::string_view, std::string>, 40> Substituicoes(const EstadoRegistro& r) {
+  auto v = [&](IdCampo id) { return r.Valor(id); };
+  const std::string& proprio = v(IdCampo::mvtmp_proprio);
+  return {{
+      {"[TpDoc]", TipoDocXml(v(IdCampo::mvtmp_tipo_doc))},
+      {"[Serie]", v(IdCampo::mvtmp_serie)},
+      {"[Numero]", v(IdCampo::mvtmp_numero)},
+      {"[DtEmiss]", v(IdCampo::mvtmp_data_emissao)},
+      {"[tpTRansp]", v(IdCampo::mvtmp_tipo_transp)},
+      {"[cdMunIni]", v(IdCampo::mvtmp_cd_mun_ini)},
+      {"[UfIni]", v(IdCampo::mvtmp_origem)},
+      {"[cdMunFim]", v(IdCampo::mvtmp_cd_mun_fim)},
+      {"[UfFim]", v(IdCampo::mvtmp_destino)},
+      {"[Obs]", v(IdCampo::mvtmp_obser)},
+      {"[MercEsp]", v(IdCampo::mvtmp_tp_mercadoria)},
+      {"[PlacaVeic]", PlacaXml(v(IdCampo::mvtmp_placa))},
+      {"[TranpProprio]", proprio},
+      {"[RgMotorista]", v(IdCampo::mvtmp_rg_motorista)},
+      {"[CpfMotorista]", v(IdCampo::mvtmp_cpf_motorista)},
+      {"[CodMotorista]", v(IdCampo::mvtmp_cod_liber_mot)},
+      {"[txRCFDC]", v(IdCampo::mvtmp_taxarcfdc)},
+      {"[MercNova]", v(IdCampo::mvtmp_merc_nova)},
+      {"[dtEmb]", MomentoEmbarque(r)},
+      {"[Escolta]", v(IdCampo::mvtmp_escolta)},
+      {"[Rastreado]", v(IdCampo::mvtmp_rastreado)},
+      {"[OCD]", VazioSeN(v(IdCampo::mvtmp_ocd))},
+      {"[IC]", VazioSeN(v(IdCampo::mvtmp_ic))},
+      {"[RI]", VazioSeN(v(IdCampo::mvtmp_ri))},
+      {"[MeiosProprios]", EmBranco(proprio) ? std::string("N") : proprio},
+      {"[Ramo]", RamoXml(v(IdCampo::mvtmp_ramo))},
+      {"[PercCompl]", PercursoComplementar(r)},
+      {"[UFFONTEIRA]", v(IdCampo::mvtmp_uf_front)},
+      {"[ValorContainer]", VirgulaParaPonto(v(IdCampo::mvtmp_vl_container))},
+      {"[ValorAcessorio]", VirgulaParaPonto(v(IdCampo::mvtmp_vl_acessorios))},
+      {"[ValorAvarias]", VirgulaParaPonto(v(IdCampo::mvtmp_avarias))},
+      {"[ValorDespesas]", VirgulaParaPonto(v(IdCampo::mvtmp_despesas))},
+      {"[Impostos]", VirgulaParaPonto(v(IdCampo::mvtmp_impostos))},
+      {"[Frete]", VirgulaParaPonto(v(IdCampo::mvtmp_frete))},
+      {"[Filial]", v(IdCampo::mvtmp_filial)},
+      {"[CnpjEmis]", CnpjXml(v(IdCampo::mvtmp_codcliente))},
+      {"[PaisRem]", v(IdCampo::mvtmp_cd_pais_rem)},
+      {"[PaisDest]", v(IdCampo::mvtmp_cd_pais_dest)},
+      {"[valorCarga]", VirgulaParaPonto(v(IdCampo::mvtmp_valor_merc))},
+      {"[RespSeg]", CnpjXml(v(IdCampo::mvtmp_cnpj_cli_ddr))},
+  }};
+}
+
+// Lines broken at CR, LF or CR LF, each written with CR LF; a text without lines stays empty.
+std::string LinhasComCrLf(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size() + texto.size() / 32 + 2);
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    std::size_t fim = texto.find_first_of("\r\n", i);
+    if (fim == std::string_view::npos) fim = texto.size();
+    r.append(texto.substr(i, fim - i));
+    r.append("\r\n");
+    if (fim < texto.size() && texto[fim] == '\r' && fim + 1 < texto.size() &&
+        texto[fim + 1] == '\n') {
+      ++fim;
+    }
+    i = fim + 1;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::filesystem::path CaminhoModeloXml() {
+  return PastaPrograma() / "template_xml_outros.txt";
+}
+
+std::string TipoDocXml(std::string_view valor) {
+  if (valor == "2") return "99";
+  if (valor == "4") return "97";
+  return "95";
+}
+
+std::string RamoXml(std::string_view valor) {
+  if (valor == "56") return "RCAC";
+  if (valor == "52") return "RCTAC";
+  if (valor == "54") return "RCTRC";
+  if (valor == "95") return "RCTAMB";
+  if (valor == "96") return "TRAMB";
+  return "";
+}
+
+std::string PlacaXml(std::string_view valor) {
+  if (ContemTexto(valor, "-")) return std::string(valor);
+  std::string r(valor.substr(0, 3));
+  r += '-';
+  if (valor.size() > 3) r += valor.substr(3, 4);
+  return r;
+}
+
+std::string CnpjXml(std::string_view valor) {
+  if (valor.size() == 15) return std::string(valor.substr(1));
+  return PreencheEsquerda(valor, 14, "0");
+}
+
+std::string EscapaXml(std::string_view valor) {
+  std::string r;
+  r.reserve(valor.size());
+  for (char c : valor) {
+    switch (c) {
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      case '\'':
+        r += "&apos;";
+        break;
+      default:
+        r += c;
+    }
+  }
+  return r;
+}
+
+std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& registro) {
+  std::string texto = LinhasComCrLf(modelo);
+  for (const auto& [marcador, valor] : Substituicoes(registro)) {
+    if (texto.find(marcador) == std::string::npos) continue;
+    texto = SubstituiTodos(texto, marcador, EscapaXml(valor));
+  }
+  // A value holding a line break makes lines of its own, each ended by CR LF.
+  return LinhasComCrLf(texto);
+}
+
+std::string NomeDocumentoXml(const DataHora& instante, int sequencia) {
+  char numero[8];
+  std::snprintf(numero, sizeof numero, "%03d", sequencia % 1000);
+  std::string nome(NomeBase);
+  nome += '_';
+  nome += DataDDMMAA(instante);
+  nome += '_';
+  nome += HoraHHNNSS(instante);
+  nome += '_';
+  nome += numero;
+  nome += ".XML";
+  return nome;
+}
+
+void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
+  int64_t totalAntes = execucao.totalRegistros;
+  try {
+    std::string modelo = LeArquivo(CaminhoModeloXml());
+    AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
+      std::string documento = PreencheModeloXml(modelo, registro);
+      execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
+      int sequencia = execucao.sequenciaXml;
+      std::string nome = GravaArquivoNovo(
+          PastaPrograma() / ".." / "cnv",
+          [&](const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
+          documento);
+      execucao.pastaSaida = PastaSaidaPadrao();
+      execucao.nomeArquivoSaida = nome;
+      execucao.caminhoSaida = execucao.pastaSaida + nome;
+    });
+  } catch (const std::exception& e) {
+    // The template was read before the record was counted: count it here.
+    if (execucao.totalRegistros == totalAntes) ++execucao.totalRegistros;
+    ListaRegistroComErro(execucao, e.what());
+  }
+}
+
+}  // namespace versalto

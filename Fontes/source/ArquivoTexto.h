@@ -1,0 +1,50 @@
+#pragma once
+
+// A text source held whole in memory: one buffer of Windows-1252 text and the offset of each
+// line, so a file of a million lines costs one buffer and a million offsets, not a string each.
+// Lines end at CR LF, LF or a lone CR; a last line without a break counts, a break at the end
+// adds no empty line. A file of valid UTF-8 with non-ASCII characters, or starting with the
+// UTF-8 byte order mark, is decoded to Windows-1252; any other file is taken as Windows-1252.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace versalto {
+
+class ArquivoTexto {
+ public:
+  // No source line is longer than this; a longer one means the file is not text of this kind.
+  static constexpr std::size_t kTamanhoMaximoLinha = std::size_t{1} << 20;
+
+  ArquivoTexto() = default;
+
+  // Reads the whole file. Throws FalhaArquivo when it cannot be opened or read, FalhaFormato when
+  // it holds null characters (binary data) or a line longer than kTamanhoMaximoLinha.
+  static ArquivoTexto Le(const std::filesystem::path& caminho);
+  // The same from bytes already in memory; `nome` names the source in messages.
+  static ArquivoTexto DeBytes(std::string bytes, std::string_view nome);
+
+  std::size_t QuantidadeLinhas() const { return inicios_.empty() ? 0 : inicios_.size() - 1; }
+  // Line i (0-based), without its line break.
+  std::string_view Linha(std::size_t i) const;
+
+  // A last line that is blank after trimming is dropped (the delimited run does so); returns
+  // whether one was.
+  bool RemoveUltimaLinhaEmBranco();
+
+  // Bytes held, for the benchmarks.
+  std::size_t MemoriaUsada() const;
+
+ private:
+  void IndexaLinhas(std::string_view nome);
+
+  std::string texto_;
+  // Start of every line, then the end of the text: line i lies in [inicios_[i], inicios_[i+1])
+  // followed by its break.
+  std::vector<uint64_t> inicios_;
+};
+
+}  // namespace versalto

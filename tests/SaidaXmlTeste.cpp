@@ -1,0 +1,263 @@
+#include "output/SaidaXml.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apoio/AmbienteMaquina.h"
+#include "apoio/RegistroSaida.h"
+#include "support/Texto.h"
+
+namespace versalto {
+namespace {
+
+using teste::AmbienteMaquina;
+using teste::RegistroCompleto;
+
+// A record as validated for the XML output (dates YYYY-MM-DD, times HH:MM:SS, decimals as read).
+EstadoRegistro RegistroXml() {
+  EstadoRegistro r = RegistroCompleto();
+  r.Valor(IdCampo::mvtmp_data_emissao) = "2024-03-25";
+  r.Valor(IdCampo::mvtmp_data_embarque) = "2024-03-26";
+  r.Valor(IdCampo::mvtmp_hora_embarque) = "08:30:00";
+  r.Valor(IdCampo::mvtmp_valor_merc) = "15234,5";
+  r.Valor(IdCampo::mvtmp_vl_container) = "1,1";
+  r.Valor(IdCampo::mvtmp_vl_acessorios) = "2,2";
+  r.Valor(IdCampo::mvtmp_avarias) = "3,3";
+  r.Valor(IdCampo::mvtmp_despesas) = "4,4";
+  r.Valor(IdCampo::mvtmp_impostos) = "5,5";
+  r.Valor(IdCampo::mvtmp_frete) = "6,6";
+  r.Valor(IdCampo::mvtmp_uf_front) = "PR";
+  r.Valor(IdCampo::mvtmp_cd_pais_rem) = "BR";
+  r.Valor(IdCampo::mvtmp_cd_pais_dest) = "AR";
+  r.Valor(IdCampo::mvtmp_ocd) = "S";
+  return r;
+}
+
+TEST(SaidaXml, CodigosDeTipoDeDocumentoERamo) {
+  for (auto [valor, esperado] : {std::pair{"2", "99"},
+                                 {"4", "97"},
+                                 {"3", "95"},
+                                 {"5", "95"},
+                                 {"8", "95"},
+                                 {"", "95"},
+                                 {" 2", "95"}}) {
+    EXPECT_EQ(TipoDocXml(valor), esperado) << valor;
+  }
+  for (auto [valor, esperado] : {std::pair{"56", "RCAC"},
+                                 {"52", "RCTAC"},
+                                 {"54", "RCTRC"},
+                                 {"95", "RCTAMB"},
+                                 {"96", "TRAMB"},
+                                 {"21", ""},
+                                 {"32", ""},
+                                 {"38", ""},
+                                 {"55", ""},
+                                 {"", ""}}) {
+    EXPECT_EQ(RamoXml(valor), esperado) << valor;
+  }
+}
+
+TEST(SaidaXml, PlacaENumerosFiscais) {
+  for (auto [valor, esperado] : {std::pair{"ABC1234", "ABC-1234"},
+                                 {"ABC-1234", "ABC-1234"},
+                                 {"ABC12", "ABC-12"},
+                                 {"ABC1D23", "ABC-1D23"},
+                                 {"", "-"}}) {
+    EXPECT_EQ(PlacaXml(valor), esperado) << valor;
+  }
+  for (auto [valor, esperado] : {std::pair{"012345678000190", "12345678000190"},
+                                 {"12345678901", "00012345678901"},
+                                 {"12345678000190", "12345678000190"},
+                                 {"1,23456789012346E16", "1,234567890123"},
+                                 {"", "00000000000000"}}) {
+    EXPECT_EQ(CnpjXml(valor), esperado) << valor;
+  }
+}
+
+TEST(SaidaXml, QuarentaMarcadoresSubstituidos) {
+  const std::string modelo =
+      "[TpDoc]|[Serie]|[Numero]|[DtEmiss]|[tpTRansp]|[cdMunIni]|[UfIni]|[cdMunFim]|[UfFim]\n"
+      "[Obs]|[MercEsp]|[PlacaVeic]|[TranpProprio]|[RgMotorista]|[CpfMotorista]|[CodMotorista]\n"
+      "[txRCFDC]|[MercNova]|[dtEmb]|[Escolta]|[Rastreado]|[OCD]|[IC]|[RI]|[MeiosProprios]\n"
+      "[Ramo]|[PercCompl]|[UFFONTEIRA]|[ValorContainer]|[ValorAcessorio]|[ValorAvarias]\n"
+      "[ValorDespesas]|[Impostos]|[Frete]|[Filial]|[CnpjEmis]|[PaisRem]|[PaisDest]\n"
+      "[valorCarga]|[RespSeg]";
+  EXPECT_EQ(PreencheModeloXml(modelo, RegistroXml()),
+            "99|1|4521|2024-03-25|1|3550308|SP|3304557|RJ\r\n"
+            "CARGA FRAGIL|1|ABC-1D23|S|MG1234567|12345678909|LIB998877\r\n"
+            "S|S|2024-03-26T08:30:00|N|S|S|||S\r\n"
+            "RCTRC||PR|1.1|2.2|3.3\r\n"
+            "4.4|5.5|6.6|001|12345678000190|BR|AR\r\n"
+            "15234.5|98765432000155\r\n");
+}
+
+TEST(SaidaXml, ValoresDerivados) {
+  struct Caso {
+    IdCampo campo;
+    const char* valor;
+    const char* marcador;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {IdCampo::mvtmp_ocd, "N", "[OCD]", ""},
+      {IdCampo::mvtmp_ocd, " N ", "[OCD]", ""},
+      {IdCampo::mvtmp_ocd, "", "[OCD]", ""},
+      {IdCampo::mvtmp_proprio, "", "[MeiosProprios]|[TranpProprio]", "N|"},
+      {IdCampo::mvtmp_proprio, " ", "[MeiosProprios]", "N"},
+      {IdCampo::mvtmp_hora_embarque, "", "[dtEmb]", "2024-03-26"},
+      {IdCampo::mvtmp_data_embarque, "      ", "[dtEmb]", "2024-03-25"},
+      {IdCampo::mvtmp_pc_tipo_transp, "1", "[PercCompl]", "1;SP;RJ"},
+      {IdCampo::mvtmp_pc_origem, " ", "[PercCompl]", ""},
+      {IdCampo::mvtmp_valor_merc, "1234,56", "[valorCarga]", "1234.56"},
+      {IdCampo::mvtmp_valor_merc, "1.234,56", "[valorCarga]", "1.234.56"},
+  };
+  for (const Caso& c : casos) {
+    EstadoRegistro r = RegistroXml();
+    r.Valor(IdCampo::mvtmp_pc_origem) = "SP";
+    r.Valor(IdCampo::mvtmp_pc_destino) = "RJ";
+    r.Valor(c.campo) = c.valor;
+    EXPECT_EQ(PreencheModeloXml(c.marcador, r), std::string(c.esperado) + "\r\n")
+        << NomeCampo(c.campo) << " [" << c.valor << "]";
+  }
+}
+
+TEST(SaidaXml, ValoresEscapadosNuncaQuebramODocumento) {
+  EstadoRegistro r = RegistroXml();
+  r.Valor(IdCampo::mvtmp_obser) = "A&B <x> \"q\" 'a'";
+  r.Valor(IdCampo::mvtmp_serie) = "</Serie><Injetado/>";
+  EXPECT_EQ(PreencheModeloXml("<Obs a=\"[Obs]\">[Serie]</Obs>", r),
+            "<Obs a=\"A&amp;B &lt;x&gt; &quot;q&quot; &apos;a&apos;\">"
+            "&lt;/Serie&gt;&lt;Injetado/&gt;</Obs>\r\n");
+}
+
+TEST(SaidaXml, ModeloComMarcadorRepetidoSemMarcadorEQuebrasDeLinha) {
+  EstadoRegistro r = RegistroXml();
+  EXPECT_EQ(PreencheModeloXml("[Numero]-[Numero]", r), "4521-4521\r\n");
+  EXPECT_EQ(PreencheModeloXml("<?xml version=\"1.0\"?>\r\n<a>[x]</a>", r),
+            "<?xml version=\"1.0\"?>\r\n<a>[x]</a>\r\n");
+  EXPECT_EQ(PreencheModeloXml("a\nb\rc\r\n", r), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(PreencheModeloXml("", r), "");
+  // A value holding a line break gives lines of its own.
+  r.Valor(IdCampo::mvtmp_obser) = "um\ndois";
+  EXPECT_EQ(PreencheModeloXml("<o>[Obs]</o>", r), "<o>um\r\ndois</o>\r\n");
+  // Replacements run in order over the text left by the earlier ones.
+  r.Valor(IdCampo::mvtmp_obser) = "[Filial]";
+  EXPECT_EQ(PreencheModeloXml("[Obs]", r), "001\r\n");
+}
+
+TEST(SaidaXml, NomeDoDocumento) {
+  DataHora instante{{2024, 3, 25}, {14, 30, 5}};
+  EXPECT_EQ(NomeDocumentoXml(instante, 5), "Versalto_250324_143005_005.XML");
+  EXPECT_EQ(NomeDocumentoXml(instante, 998), "Versalto_250324_143005_998.XML");
+}
+
+class GeraRegistroXmlTeste : public ::testing::Test {
+ protected:
+  GeraRegistroXmlTeste() {
+    std::filesystem::create_directories(maquina.raiz / "cnv");
+    std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary)
+        << "<doc n=\"[Numero]\" ramo=\"[Ramo]\"/>\n";
+  }
+
+  std::vector<std::string> Documentos() const {
+    std::vector<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(maquina.raiz / "cnv"))
+      nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+  }
+
+  AmbienteMaquina maquina;
+  EstadoExecucao execucao;
+};
+
+TEST_F(GeraRegistroXmlTeste, DocumentoDoRegistroValidoGravadoNaHora) {
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.totalRegistros, 1);
+  EXPECT_EQ(execucao.registrosValidos, 1);
+  EXPECT_EQ(execucao.sequenciaXml, 1);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102030_001.XML");
+  EXPECT_EQ(execucao.caminhoSaida, maquina.pasta.string() + "/../cnv/" + execucao.nomeArquivoSaida);
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / execucao.nomeArquivoSaida),
+            "<doc n=\"4521\" ramo=\"RCTRC\"/>\r\n");
+  EXPECT_FALSE(execucao.arquivoGerado);
+}
+
+TEST_F(GeraRegistroXmlTeste, RegistrosComErroEIgnoradosNaoGeramDocumento) {
+  EstadoRegistro comErro = RegistroXml();
+  comErro.erros = "Linha 1:\rDocumento 4521 - Ramo - Campo vazio.";
+  EstadoRegistro ignorado = RegistroXml();
+  ignorado.erros = "Linha 2:\rDocumento 12A - Ramo - Campo vazio.";
+  ignorado.numeroDocumento = "12A";
+  GeraRegistroXml(comErro, execucao);
+  GeraRegistroXml(ignorado, execucao);
+  GeraRegistroXml(comErro, execucao);
+  EXPECT_EQ(execucao.totalRegistros, 3);
+  EXPECT_EQ(execucao.registrosComErro, 2);
+  EXPECT_EQ(execucao.registrosIgnorados, 1);
+  EXPECT_EQ(execucao.listaErros, (std::vector<std::string>{comErro.erros, "", comErro.erros}));
+  EXPECT_TRUE(Documentos().empty());
+  EXPECT_EQ(execucao.sequenciaXml, 0);
+}
+
+TEST_F(GeraRegistroXmlTeste, SequenciaVaiDe998ParaUm) {
+  execucao.sequenciaXml = 997;
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102030_998.XML");
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102030_001.XML");
+  EXPECT_EQ(execucao.sequenciaXml, 1);
+}
+
+TEST_F(GeraRegistroXmlTeste, ModeloLidoACadaRegistro) {
+  GeraRegistroXml(RegistroXml(), execucao);
+  std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary) << "[Serie]";
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102030_002.XML"),
+            "1\r\n");
+}
+
+TEST_F(GeraRegistroXmlTeste, ModeloSumidoOuDocumentoNaoGravavelContamComoErroDoRegistro) {
+  std::filesystem::remove(maquina.pasta / "template_xml_outros.txt");
+  EstadoRegistro ignorado = RegistroXml();
+  ignorado.erros = "Linha 2:\rx";
+  ignorado.numeroDocumento = "";
+  GeraRegistroXml(RegistroXml(), execucao);
+  GeraRegistroXml(ignorado, execucao);
+  EXPECT_EQ(execucao.totalRegistros, 2);
+  EXPECT_EQ(execucao.registrosComErro, 2);
+  EXPECT_EQ(execucao.registrosValidos, 0);
+  ASSERT_EQ(execucao.listaErros.size(), 3u);
+  EXPECT_NE(execucao.listaErros[0].find("template_xml_outros.txt"), std::string::npos);
+
+  std::ofstream(maquina.pasta / "template_xml_outros.txt") << "x";
+  std::filesystem::remove_all(maquina.raiz / "cnv");
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.totalRegistros, 3);
+  EXPECT_EQ(execucao.registrosComErro, 3);
+  EXPECT_EQ(execucao.registrosValidos, 0);
+  EXPECT_EQ(execucao.listaErros.size(), 5u);
+}
+
+TEST_F(GeraRegistroXmlTeste, DocumentoComNomeJaUsadoEsperaOSegundoSeguinte) {
+  DefineRelogio([this] {
+    DataHora agora = maquina.instante;
+    ++maquina.instante.hora.segundo;
+    return agora;
+  });
+  std::ofstream(maquina.raiz / "cnv" / "Versalto_110425_102030_001.XML") << "anterior";
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_GT(execucao.nomeArquivoSaida, "Versalto_110425_102030_001.XML");
+  EXPECT_EQ(execucao.nomeArquivoSaida.substr(execucao.nomeArquivoSaida.size() - 8), "_001.XML");
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102030_001.XML"),
+            "anterior");
+  EXPECT_EQ(Documentos().size(), 2u);
+}
+
+}  // namespace
+}  // namespace versalto
