@@ -56,8 +56,8 @@ struct Ambiente {
   std::unique_ptr<Validador> validador;
 
   explicit Ambiente(std::initializer_list<Ajuste> ajustes) : tabela(Tabela(ajustes)) {
-    validador = std::make_unique<Validador>(tabela, TipoSaida::LayoutPadrao, registro, interacao,
-                                            2024);
+    validador =
+        std::make_unique<Validador>(tabela, TipoSaida::LayoutPadrao, registro, interacao, 2024);
     registro.IniciaRegistro(1);
     registro.numeroDocumento = "123";
     registro.ramoAtual = "21";
