@@ -277,8 +277,10 @@ void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) 
   numero.push_back(',');
   numero.append(area.partes[1]);
   if (EscreveDuasCasasRapido(numero, valor)) return;
+  // Two parts that do not make a number (a thousands point left in the integer part, letters)
+  // leave the value as it was, so that validation refuses it instead of declaring a zero.
   auto lido = LeDecimal(numero, true);
-  valor = lido ? FormataDuasCasas(*lido) : std::string("00,00");
+  if (lido) valor = FormataDuasCasas(*lido);
 }
 
 void AplicaFormato(const EspecificacaoFormato& formato, std::string& valor, AreaFormato& area,
