@@ -224,5 +224,81 @@ TEST(LeitorXls, ArquivoInexistenteEMensagemComONome) {
   }
 }
 
+// Any prefix of a workbook gives a clean refusal or a sheet, never a crash or another kind of
+// failure (the sanitizer build checks every read).
+TEST(LeitorXls, ArquivoTruncadoEmQualquerPonto) {
+  for (const char* nome : {"tipos_biff8.xls", "sst_continue.xls", "sheetjs_biff8.xls",
+                           "biff5_cp850.xls", "setor_4096.xls"}) {
+    SCOPED_TRACE(nome);
+    std::vector<uint8_t> bytes = Bytes(nome);
+    ASSERT_FALSE(bytes.empty());
+    std::size_t passo = bytes.size() > 8192 ? 7 : 1;
+    for (std::size_t n = 0; n < bytes.size(); n += passo) {
+      try {
+        LerXls(std::span<const uint8_t>(bytes.data(), n));
+      } catch (const FalhaFormato&) {
+      }
+    }
+  }
+}
+
+// tipos_biff8.xls as the generator lays it out: 512-byte sectors, the allocation table in
+// sector 0, the directory in sector 1 and the workbook stream from sector 2 on, contiguous.
+class XlsCorrompido : public ::testing::Test {
+ protected:
+  static constexpr std::size_t kTabela = 512;
+  static constexpr std::size_t kDiretorio = 1024;
+  static constexpr std::size_t kFluxo = 1536;
+
+  std::vector<uint8_t> bytes = Bytes("tipos_biff8.xls");
+
+  void Poe32(std::size_t onde, uint32_t valor) {
+    for (int i = 0; i < 4; ++i)
+      bytes[onde + i] = static_cast<uint8_t>(valor >> (8 * i));
+  }
+  // Offset in the file of the first record of that type in the workbook stream.
+  std::size_t Registro(uint16_t tipo) {
+    std::size_t pos = kFluxo;
+    while (bytes[pos] != (tipo & 0xFF) || bytes[pos + 1] != (tipo >> 8)) {
+      pos += 4 + (bytes[pos + 2] | (bytes[pos + 3] << 8));
+    }
+    return pos;
+  }
+};
+
+TEST_F(XlsCorrompido, CadeiasTamanhosEIndicesImpossiveis) {
+  struct Caso {
+    std::string descricao;
+    std::size_t onde;
+    uint32_t valor;
+    std::string trecho;
+  };
+  const std::vector<Caso> casos = {
+      {"cadeia do fluxo em ciclo", kTabela + 4 * 3, 2, "cadeia de setores em ciclo"},
+      {"cadeia para fora do arquivo", kTabela + 4 * 3, 5000, "aponta para fora do arquivo"},
+      {"tamanho do fluxo enorme", kDiretorio + 128 + 120, 0x7FFFFFF0,
+       "fluxo maior que seus setores"},
+      {"tabela de alocação enorme", 44, 0x00FFFFFF, "tamanho impossível"},
+      {"setor de 1024 bytes", 30, 10, "tamanho de setor inválido"},
+      {"raiz sem o fluxo", kDiretorio + 76, 7, "não contém uma pasta de trabalho"},
+      {"planilha além do fluxo", Registro(0x0085) + 4, 0x00FFFFFF, "início da planilha inválido"},
+      {"texto compartilhado inexistente", Registro(0x00FD) + 10, 999,
+       "texto compartilhado inexistente"},
+      {"registro maior que o fluxo", Registro(0x00FC) + 2, 0xFFFF, "registro truncado"},
+  };
+  const std::vector<uint8_t> original = bytes;
+  for (const Caso& c : casos) {
+    bytes = original;
+    if (c.descricao == "registro maior que o fluxo") {
+      bytes[c.onde] = 0xFF;
+      bytes[c.onde + 1] = 0xFF;
+    } else {
+      Poe32(c.onde, c.valor);
+    }
+    std::string mensagem = MensagemDe(bytes);
+    EXPECT_NE(mensagem.find(c.trecho), std::string::npos) << c.descricao << ": " << mensagem;
+  }
+}
+
 }  // namespace
 }  // namespace versalto

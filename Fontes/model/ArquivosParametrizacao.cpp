@@ -8,6 +8,7 @@
 #include "support/Arquivos.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
+#include "support/Utilitarios.h"
 
 namespace versalto {
 
@@ -52,21 +53,14 @@ std::filesystem::path PastaDoTipo(TipoArquivo tipo) {
   return PastaLayouts() / std::string(Descricao(tipo).pastaLayout);
 }
 
-void CriaPastasLayouts() {
-  CriaPastaSeFaltar(PastaLayouts());
-  for (int i = 0; i < static_cast<int>(kTiposArquivo.size()); ++i) {
-    CriaPastaSeFaltar(PastaDoTipo(static_cast<TipoArquivo>(i)));
-  }
-}
-
 bool NomeParametrizacaoSeguro(std::string_view nome) {
   return nome.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
          nome != "." && nome.find("..") == std::string_view::npos;
 }
 
 void ModeloParametrizacao::CriaPastaTipo() const {
-  CriaPastaSeFaltar(PastaLayouts());
-  CriaPastaSeFaltar(PastaTipo());
+  CriaPastas(PastaLayouts());
+  CriaPastas(PastaTipo());
 }
 
 std::filesystem::path ModeloParametrizacao::CaminhoArquivo(std::string_view nome) const {

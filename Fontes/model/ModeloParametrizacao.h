@@ -25,8 +25,6 @@ namespace versalto {
 // P/Layouts and the folder of a kind below it.
 std::filesystem::path PastaLayouts();
 std::filesystem::path PastaDoTipo(TipoArquivo tipo);
-// P/Layouts and the four kind folders, where missing (start-up).
-void CriaPastasLayouts();
 
 // A parametrization name that stays inside its kind folder: no "/", "\" or ".." (nor "." alone).
 bool NomeParametrizacaoSeguro(std::string_view nome);

@@ -33,9 +33,8 @@ bool EhBiffAntigo(std::span<const uint8_t> bytes) {
       std::string("o arquivo não é uma pasta de trabalho do Excel 97-2003 (.xls)."_cp));
 }
 
-}  // namespace
-
-Planilha LerXls(std::span<const uint8_t> bytes) {
+// The workbook stream of the compound file: "Workbook" (BIFF8), or "Book" (BIFF5).
+std::vector<uint8_t> FluxoDaPasta(std::span<const uint8_t> bytes) {
   if (!ArquivoComposto::TemAssinatura(bytes)) NaoEhXls(bytes);
   ArquivoComposto composto(bytes);
   std::optional<std::vector<uint8_t>> fluxo = composto.LeFluxo("Workbook");
@@ -43,14 +42,24 @@ Planilha LerXls(std::span<const uint8_t> bytes) {
   if (!fluxo) {
     throw FalhaFormato(std::string("o arquivo não contém uma pasta de trabalho do Excel."_cp));
   }
+  return std::move(*fluxo);
+}
+
+Planilha LePasta(std::span<const uint8_t> fluxo) {
   Planilha planilha;
-  GlobaisBiff globais = LeGlobais(*fluxo, planilha);
+  GlobaisBiff globais = LeGlobais(fluxo, planilha);
   // Sheet 0 is the first in workbook order; a workbook without sheets gives an empty one.
   if (!globais.inicioDasPlanilhas.empty()) {
-    LeCelulas(*fluxo, globais.inicioDasPlanilhas.front(), globais, planilha);
+    LeCelulas(fluxo, globais.inicioDasPlanilhas.front(), globais, planilha);
   }
   planilha.Conclui();
   return planilha;
+}
+
+}  // namespace
+
+Planilha LerXls(std::span<const uint8_t> bytes) {
+  return LePasta(FluxoDaPasta(bytes));
 }
 
 Planilha LerXls(const std::filesystem::path& arquivo) {
@@ -67,7 +76,10 @@ Planilha LerXls(const std::filesystem::path& arquivo) {
     throw FalhaArquivo(std::string("Não foi possível ler o arquivo \""_cp) + nome + "\".");
   }
   try {
-    return LerXls(std::span<const uint8_t>(bytes));
+    // The file's bytes go once the stream is out of them: the sheet is built from the stream.
+    std::vector<uint8_t> fluxo = FluxoDaPasta(bytes);
+    std::vector<uint8_t>().swap(bytes);
+    return LePasta(fluxo);
   } catch (const FalhaFormato& f) {
     throw FalhaFormato(std::string("Não foi possível ler a planilha \""_cp) + nome +
                        "\": " + f.what());

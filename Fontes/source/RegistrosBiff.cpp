@@ -38,55 +38,55 @@ uint16_t LeitorRegistros::TipoSeguinte() const {
   return static_cast<uint16_t>(fluxo_[posicao_] | (fluxo_[posicao_ + 1] << 8));
 }
 
-CursorBiff::CursorBiff(std::span<const uint8_t> dados) : pedacos_{dados} {}
+CursorBiff::CursorBiff(std::span<const uint8_t> dados) : atual_(dados) {}
 
 void CursorBiff::JuntaContinuacoes(LeitorRegistros& leitor) {
   RegistroBiff r;
   while (leitor.TipoSeguinte() == biff::kContinue && leitor.Proximo(r)) {
-    pedacos_.push_back(r.dados);
+    seguintes_.push_back(r.dados);
   }
 }
 
 bool CursorBiff::ProximoPedaco() {
-  while (pedaco_ + 1 < pedacos_.size()) {
-    ++pedaco_;
+  while (proximo_ < seguintes_.size()) {
+    atual_ = seguintes_[proximo_++];
     posicao_ = 0;
-    if (!pedacos_[pedaco_].empty()) return true;
+    if (!atual_.empty()) return true;
   }
   return false;
 }
 
 bool CursorBiff::NoFim() const {
-  if (posicao_ < pedacos_[pedaco_].size()) return false;
-  for (std::size_t i = pedaco_ + 1; i < pedacos_.size(); ++i) {
-    if (!pedacos_[i].empty()) return false;
+  if (Resta() > 0) return false;
+  for (std::size_t i = proximo_; i < seguintes_.size(); ++i) {
+    if (!seguintes_[i].empty()) return false;
   }
   return true;
 }
 
 // Fixed fields are never split between pieces.
 void CursorBiff::Exige(std::size_t quantidade) {
-  if (posicao_ == pedacos_[pedaco_].size() && quantidade > 0) {
+  if (Resta() == 0 && quantidade > 0) {
     if (!ProximoPedaco()) RegistroIncompleto();
   }
-  if (pedacos_[pedaco_].size() - posicao_ < quantidade) RegistroIncompleto();
+  if (Resta() < quantidade) RegistroIncompleto();
 }
 
 uint8_t CursorBiff::Le8() {
   Exige(1);
-  return pedacos_[pedaco_][posicao_++];
+  return atual_[posicao_++];
 }
 
 uint16_t CursorBiff::Le16() {
   Exige(2);
-  const uint8_t* p = pedacos_[pedaco_].data() + posicao_;
+  const uint8_t* p = atual_.data() + posicao_;
   posicao_ += 2;
   return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
 uint32_t CursorBiff::Le32() {
   Exige(4);
-  const uint8_t* p = pedacos_[pedaco_].data() + posicao_;
+  const uint8_t* p = atual_.data() + posicao_;
   posicao_ += 4;
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -101,7 +101,7 @@ double CursorBiff::LeDouble() {
 void CursorBiff::Pula(std::size_t quantidade) {
   // Formatting runs and extended data may run on into the next piece, without a flag byte.
   while (quantidade > 0) {
-    std::size_t resta = pedacos_[pedaco_].size() - posicao_;
+    std::size_t resta = Resta();
     if (resta == 0) {
       if (!ProximoPedaco()) RegistroIncompleto();
       continue;
@@ -115,13 +115,13 @@ void CursorBiff::Pula(std::size_t quantidade) {
 void CursorBiff::LeCaracteres(std::string& destino, std::size_t quantidade, bool largos) {
   ConversorUtf16 conversor(destino);
   while (quantidade > 0) {
-    std::size_t resta = pedacos_[pedaco_].size() - posicao_;
+    std::size_t resta = Resta();
     if (resta == 0) {
       if (!ProximoPedaco()) RegistroIncompleto();
       largos = (Le8() & 0x01) != 0;  // each new piece says its own width
       continue;
     }
-    const uint8_t* p = pedacos_[pedaco_].data() + posicao_;
+    const uint8_t* p = atual_.data() + posicao_;
     if (largos) {
       std::size_t n = std::min(resta / 2, quantidade);
       if (n == 0) RegistroIncompleto();  // half a character at the end of a piece
@@ -162,13 +162,13 @@ void CursorBiff::LeTexto8Bits(std::string& destino, bool contagemDe8Bits,
                               const ConversorPaginaCodigo& pagina) {
   std::size_t quantidade = contagemDe8Bits ? Le8() : Le16();
   while (quantidade > 0) {
-    std::size_t resta = pedacos_[pedaco_].size() - posicao_;
+    std::size_t resta = Resta();
     if (resta == 0) {
       if (!ProximoPedaco()) RegistroIncompleto();
       continue;
     }
     std::size_t n = std::min(resta, quantidade);
-    const char* p = reinterpret_cast<const char*>(pedacos_[pedaco_].data() + posicao_);
+    const char* p = reinterpret_cast<const char*>(atual_.data() + posicao_);
     pagina.Acrescenta(destino, std::string_view(p, n));
     posicao_ += n;
     quantidade -= n;

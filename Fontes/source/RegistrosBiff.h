@@ -89,10 +89,12 @@ class CursorBiff {
  private:
   bool ProximoPedaco();
   void Exige(std::size_t quantidade);
+  std::size_t Resta() const { return atual_.size() - posicao_; }
 
-  std::vector<std::span<const uint8_t>> pedacos_;
-  std::size_t pedaco_ = 0;
-  std::size_t posicao_ = 0;
+  std::span<const uint8_t> atual_;
+  std::vector<std::span<const uint8_t>> seguintes_;  // CONTINUE records, when taken
+  std::size_t proximo_ = 0;                          // next of seguintes_
+  std::size_t posicao_ = 0;                          // in atual_
 };
 
 }  // namespace versalto

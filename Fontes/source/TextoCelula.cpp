@@ -1,6 +1,7 @@
 #include "source/TextoCelula.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -175,6 +176,13 @@ std::string TextoDaHora(int64_t segundos) {
 }  // namespace
 
 std::string TextoDeNumero(double valor, ClasseFormato classe, bool sistema1904) {
+  // Whole numbers of up to 15 digits, most cells of a sheet, read the same without the
+  // general form's rounding.
+  if (classe == ClasseFormato::Numero && std::abs(valor) < 1e15 && valor == std::trunc(valor)) {
+    char b[24];
+    auto fim = std::to_chars(b, b + sizeof b, static_cast<int64_t>(valor)).ptr;
+    return std::string(b, fim);
+  }
   if (classe == ClasseFormato::Numero || !std::isfinite(valor) || valor < 0 ||
       valor >= kUltimoSerial - (sistema1904 ? 1462 : 0)) {
     return FormataGeral(valor);

@@ -111,16 +111,6 @@ void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view 
   temporario.caminho.clear();
 }
 
-void CriaPastaSeFaltar(const std::filesystem::path& pasta) {
-  std::error_code erro;
-  if (std::filesystem::is_directory(pasta, erro)) return;
-  std::filesystem::create_directories(pasta, erro);
-  if (erro) FalhaDePasta("criar", pasta, erro);
-  // A file in the way is not a folder.
-  if (!std::filesystem::is_directory(pasta, erro))
-    FalhaDePasta("criar", pasta, std::make_error_code(std::errc::not_a_directory));
-}
-
 std::vector<std::filesystem::directory_entry> ListaPasta(const std::filesystem::path& pasta) {
   std::vector<std::filesystem::directory_entry> entradas;
   std::error_code erro;

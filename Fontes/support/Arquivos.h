@@ -17,9 +17,6 @@ std::string LeArquivo(const std::filesystem::path& caminho);
 // Replaces (or creates) the file with exactly these bytes.
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view bytes);
 
-// Creates the folder (and those above it) when missing.
-void CriaPastaSeFaltar(const std::filesystem::path& pasta);
-
 // The entries of a folder, in no particular order.
 std::vector<std::filesystem::directory_entry> ListaPasta(const std::filesystem::path& pasta);
 

@@ -1,20 +1,36 @@
 #include <cstdio>
 
+#include "model/CatalogoInicial.h"
+#include "model/PacoteDados.h"
 #include "shell/cli/Comandos.h"
+#include "shell/cli/Terminal.h"
+#include "support/Erros.h"
 
 namespace versalto::cli {
 
 namespace {
 
-int Executa(const std::vector<std::string>& /*argumentos*/) {
-  std::fputs("Comando catalogo ainda não disponível.\n", stderr);
-  return kSaidaFalha;
+int Executa(const std::vector<std::string>& argumentos) {
+  if (argumentos.size() != 1) {
+    std::fputs("Uso: versalto-cli catalogo DESTINO.xml\n", stderr);
+    return kSaidaFalha;
+  }
+  try {
+    GravaTabelaParametrizacao(argumentos[0], TabelaCatalogo());
+    return 0;
+  } catch (const Falha& falha) {
+    EscreveTexto(stderr, falha.what());
+    return kSaidaFalha;
+  }
 }
 
 }  // namespace
 
 Comando ComandoCatalogo() {
-  return {"catalogo", Executa, "  catalogo (ainda não disponível)\n"};
+  return {"catalogo", Executa,
+          "  catalogo DESTINO.xml\n"
+          "      Grava em DESTINO.xml a tabela do catálogo recém-montada (os 51 campos com seus\n"
+          "      valores iniciais), no formato de um arquivo de parametrização.\n"};
 }
 
 }  // namespace versalto::cli

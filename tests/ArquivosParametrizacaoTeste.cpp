@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "apoio/InteracaoFalsa.h"
+#include "apoio/PastaProgramaTemporaria.h"
+#include "model/CatalogoInicial.h"
+#include "model/ModeloParametrizacao.h"
+#include "model/PacoteDados.h"
+#include "support/Arquivos.h"
+#include "support/Erros.h"
+#include "support/Texto.h"
+
+namespace versalto {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kFixtures = fs::path(VERSALTO_FIXTURES) / "modelo";
+
+void Escreve(const fs::path& caminho, std::string_view bytes) {
+  fs::create_directories(caminho.parent_path());
+  std::ofstream(caminho, std::ios::binary) << bytes;
+}
+
+std::string Pacote(std::string_view campos, std::string_view registros) {
+  return "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET "
+         "Version=\"2.0\"><METADATA><FIELDS>" +
+         std::string(campos) + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + std::string(registros) +
+         "</ROWDATA></DATAPACKET>";
+}
+
+std::string Campo(std::string_view nome, bool inteiro = false) {
+  return "<FIELD attrname=\"" + std::string(nome) + "\" fieldtype=\"" +
+         (inteiro ? "i4" : "string") + "\"/>";
+}
+
+// The catalogue with one row changed, as the reconciliation should leave it.
+TabelaParametrizacao CatalogoCom(std::function<void(std::vector<LinhaParametrizacao>&)> muda) {
+  std::vector<LinhaParametrizacao> linhas = TabelaCatalogo().Linhas();
+  muda(linhas);
+  TabelaParametrizacao t;
+  for (auto& l : linhas)
+    t.Inclui(l);
+  return t;
+}
+
+LinhaParametrizacao& Linha(std::vector<LinhaParametrizacao>& linhas, IdCampo id) {
+  return linhas[static_cast<std::size_t>(id)];
+}
+
+class ArquivosParametrizacaoTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    modelo.MontaCDS();
+    modelo.CarregaCDS();
+  }
+  fs::path Simples(std::string_view nome) const {
+    return pasta() / "Layouts" / "Simples" / CaminhoDoTexto(nome);
+  }
+
+  teste::PastaProgramaTemporaria pasta;
+  teste::InteracaoFalsa interacao;
+  ModeloParametrizacao modelo{interacao};
+};
+
+TEST_F(ArquivosParametrizacaoTeste, ListaOsNomesDoTipo) {
+  for (const char* nome : {"b.xml", "A.XML", "Teste .xml", "a.xml", "x.xml.xml", "Ma\xE7\xE3.xml",
+                           ".oculto.xml", "c.txt", "xml"}) {
+    Escreve(Simples(nome), "");
+  }
+  fs::create_directories(Simples("pasta.xml"));
+  Escreve(pasta() / "Layouts" / "Header_Detalhe" / "outro.xml", "");
+  modelo.MontaComboArquivos();
+  EXPECT_EQ(modelo.Arquivos(),
+            (std::vector<std::string>{"", "a", "A.XML", "b", "Ma\xE7\xE3", "Teste ", "x"}));
+  EXPECT_EQ(modelo.ArquivoEscolhido(), "");
+  EXPECT_TRUE(interacao.chamadas.empty());
+}
+
+TEST_F(ArquivosParametrizacaoTeste, ListaSemAPastaAvisa) {
+  modelo.MontaComboArquivos();
+  fs::create_directories(pasta() / "Layouts");
+  modelo.DefineTipo(TipoArquivo::TextoSeparador);
+  modelo.MontaComboArquivos();
+  EXPECT_EQ(modelo.Arquivos(), std::vector<std::string>{""});
+  std::string p = TextoDoCaminho(pasta());
+  EXPECT_EQ(interacao.Mensagens(),
+            (std::vector<std::string>{
+                "Não foi encontrada a pasta '"_cp.data() + p + "/Layouts'.",
+                "Não foi encontrada a pasta '"_cp.data() + p + "/Layouts/Texto_com_separador'."}));
+  EXPECT_EQ(interacao.chamadas[0].tipo, kDialogoErro);
+}
+
+TEST_F(ArquivosParametrizacaoTeste, EscolherNomeCarregaArquivoAtualizado) {
+  Escreve(Simples("Antigo.xml"), LeArquivo(kFixtures / "registro_alteracoes.xml"));
+  modelo.CmbArquivosClick("Antigo");
+  EXPECT_TRUE(interacao.chamadas.empty()) << interacao.chamadas[0].texto;
+  TabelaParametrizacao esperada = CatalogoCom([](auto& l) {
+    Linha(l, IdCampo::mvtmp_codcliente).coluna = 3;
+    Linha(l, IdCampo::mvtmp_codcliente).tamanho = 14;
+    Linha(l, IdCampo::mvtmp_numero).posIni = 7;
+    Linha(l, IdCampo::mvtmp_ramo).padrao = "21-TN";
+    Linha(l, IdCampo::mvtmp_ramo).condicao = "21|TN|21;\r\n32\tx\\y";
+    Linha(l, IdCampo::mvtmp_origem).coluna = 38;
+    Linha(l, IdCampo::mvtmp_origem).tamanho = 2;
+    Linha(l, IdCampo::mvtmp_destino).coluna = 41;
+    Linha(l, IdCampo::mvtmp_destino).tamanho = 2;
+  });
+  EXPECT_EQ(modelo.CdsTemp(), esperada);
+  EXPECT_EQ(LeArquivo(Simples("Antigo.xml")), EscrevePacoteDados(esperada));
+  EXPECT_EQ(modelo.ArquivoEscolhido(), "Antigo");
+}
+
+TEST_F(ArquivosParametrizacaoTeste, EscolherSemArquivoOuVazio) {
+  Escreve(Simples("A.XML"), LeArquivo(kFixtures / "catalogo.xml"));
+  LinhaParametrizacao editada = modelo.CdsTemp()[0];
+  editada.coluna = 9;
+  modelo.CdsTemp().Altera(0, editada);
+  TabelaParametrizacao editadaAntes = modelo.CdsTemp();
+
+  for (const char* nome : {"A.XML", "nada", "../Simples/A"}) {
+    modelo.CmbArquivosClick(nome);
+    EXPECT_EQ(modelo.CdsTemp(), editadaAntes) << nome;
+  }
+  EXPECT_EQ(interacao.Mensagens(),
+            std::vector<std::string>(3, "Arquivo não encontrado."_cp.data()));
+  EXPECT_EQ(interacao.chamadas[0].tipo, kDialogoErro);
+  // The empty entry (blanks only too) reloads the catalogue without asking.
+  modelo.CmbArquivosClick(" ");
+  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+}
+
+TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
+  std::string truncado = LeArquivo(kFixtures / "catalogo.xml").substr(0, 3000);
+  Escreve(Simples("Ruim.xml"), truncado);
+  modelo.CmbArquivosClick("Ruim");
+  ASSERT_EQ(interacao.Mensagens().size(), 1u);
+  std::string mensagem = interacao.Mensagens()[0];
+  EXPECT_TRUE(mensagem.starts_with("Erro ao carregar o arquivo: \r\rO arquivo '" +
+                                   TextoDoCaminho(Simples("Ruim.xml")) + "'"))
+      << mensagem;
+  EXPECT_NE(mensagem.find("truncado"), std::string::npos) << mensagem;
+  EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), truncado);
+  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+  EXPECT_THROW(modelo.ValidaXML(Simples("Ruim.xml")), FalhaFormato);
+  EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), truncado);
+}
+
+TEST_F(ArquivosParametrizacaoTeste, ReconciliacaoComOCatalogo) {
+  std::string todas;
+  for (const DefinicaoColuna& d : kColunas)
+    todas += Campo(d.nome, d.inteiro);
+  struct Caso {
+    const char* regra;
+    std::string pacote;
+    std::function<void(std::vector<LinhaParametrizacao>&)> muda;
+  };
+  std::vector<Caso> casos = {
+      {"CAMPO sem distinção de caixa",
+       Pacote(todas, "<ROW CAMPO=\"MVTMP_Ramo\" PADRAO=\"21-TN\"/>"),
+       [](auto& l) { Linha(l, IdCampo::mvtmp_ramo).padrao = "21-TN"; }},
+      {"a linha repetida mais adiante vence",
+       Pacote(todas,
+              "<ROW CAMPO=\"mvtmp_serie\" PADRAO=\"A\" COLUNA=\"1\"/>"
+              "<ROW CAMPO=\"mvtmp_serie\" PADRAO=\"B\"/>"),
+       [](auto& l) { Linha(l, IdCampo::mvtmp_serie).padrao = "B"; }},
+      {"coluna presente sem valor esvazia o valor inicial",
+       Pacote(todas, "<ROW CAMPO=\"mvtmp_urbano\" COLUNA=\"4\"/>"),
+       [](auto& l) {
+         Linha(l, IdCampo::mvtmp_urbano).padrao.reset();
+         Linha(l, IdCampo::mvtmp_urbano).coluna = 4;
+       }},
+      {"coluna que o arquivo não tem fica com o valor inicial",
+       Pacote(Campo("CAMPO") + Campo("COLUNA", true) + Campo("TAMANHO", true),
+              "<ROW CAMPO=\"mvtmp_urbano\" COLUNA=\"4\" PADRAO=\"Sim\" POSINI=\"2\"/>"),
+       [](auto& l) { Linha(l, IdCampo::mvtmp_urbano).coluna = 4; }},
+      {"as sete colunas de mapeamento vêm do arquivo",
+       Pacote(todas,
+              "<ROW CAMPO=\"mvtmp_placa\" REGISTRO=\"Header\" COLUNA=\"1\" POSINI=\"2\" "
+              "TAMANHO=\"3\" PADRAO=\"ABC1234 \" FORMATO=\"F\" CONDICAO=\"=|a|b\"/>"),
+       [](auto& l) {
+         LinhaParametrizacao& p = Linha(l, IdCampo::mvtmp_placa);
+         p.registro = "Header";
+         p.coluna = 1;
+         p.posIni = 2;
+         p.tamanho = 3;
+         p.padrao = "ABC1234";
+         p.formato = "F";
+         p.condicao = "=|a|b";
+       }},
+      {"as demais colunas e as desconhecidas são do catálogo",
+       Pacote(todas + Campo("EXTRA"),
+              "<ROW CAMPO=\"mvtmp_ramo\" DESCRICAO=\"Outra\" TIPO=\"Data\" DEFAULT=\"d\" "
+              "OBSERVACAO=\"o\" ORDEM=\"50\" MANDATORIO=\"N\" EXTRA=\"e\"/>"),
+       [](auto&) {}},
+      {"campo que o catálogo não tem é descartado",
+       Pacote(todas, "<ROW CAMPO=\"mvtmp_antigo\" COLUNA=\"1\"/><ROW COLUNA=\"2\"/>"),
+       [](auto&) {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.regra);
+    Escreve(Simples("R.xml"), caso.pacote);
+    modelo.ValidaXML(Simples("R.xml"));
+    TabelaParametrizacao esperada = CatalogoCom(caso.muda);
+    EXPECT_EQ(LeArquivo(Simples("R.xml")), EscrevePacoteDados(esperada));
+  }
+  EXPECT_TRUE(interacao.chamadas.empty());
+}
+
+TEST_F(ArquivosParametrizacaoTeste, SalvaNaPastaDoTipoERecarrega) {
+  modelo.DefineTipo(TipoArquivo::HeaderDetalhe);
+  LinhaParametrizacao editada = modelo.CdsTemp()[2];
+  editada.registro = "Detalhe";
+  editada.coluna = 12;
+  modelo.CdsTemp().Altera(2, editada);
+  TabelaParametrizacao salva = modelo.CdsTemp();
+
+  EXPECT_EQ(modelo.BtnSalvarClick("Teste "), ResultadoSalvar::Salvo);
+  fs::path arquivo = pasta() / "Layouts" / "Header_Detalhe" / "Teste .xml";
+  EXPECT_EQ(LeArquivo(arquivo), EscrevePacoteDados(salva));
+  EXPECT_EQ(modelo.Arquivos(), (std::vector<std::string>{"", "Teste "}));
+  EXPECT_EQ(modelo.ArquivoEscolhido(), "Teste ");
+  EXPECT_EQ(modelo.CdsTemp(), salva);
+  EXPECT_TRUE(interacao.chamadas.empty());
+}
+
+TEST_F(ArquivosParametrizacaoTeste, NomeExistentePerguntaAntesDeSobrepor) {
+  Escreve(Simples("Teste.xml"), "antigo");
+  interacao.respostas = {mrNo, mrYes};
+  EXPECT_EQ(modelo.BtnSalvarClick("TESTE"), ResultadoSalvar::Salvo);  // another file here
+  EXPECT_EQ(modelo.BtnSalvarClick("Teste"), ResultadoSalvar::NaoSobrepor);
+  EXPECT_EQ(LeArquivo(Simples("Teste.xml")), "antigo");
+  EXPECT_EQ(modelo.BtnSalvarClick("Teste"), ResultadoSalvar::Salvo);
+  EXPECT_EQ(LeArquivo(Simples("Teste.xml")), EscrevePacoteDados(TabelaCatalogo()));
+
+  ASSERT_EQ(interacao.chamadas.size(), 2u);
+  for (const teste::ChamadaInteracao& c : interacao.chamadas) {
+    EXPECT_EQ(c.metodo, "Pergunta");
+    EXPECT_EQ(c.texto, "O nome informado já existe.\r\rDeseja sobrepor?"_cp);
+    EXPECT_EQ(c.tipo, kDialogoPergunta);
+    EXPECT_EQ(c.botoes, kBotoesSimNao);
+  }
+}
+
+TEST_F(ArquivosParametrizacaoTeste, NomeInvalidoERecusado) {
+  fs::remove_all(pasta() / "Layouts");
+  for (const char* nome : {"", "   ", "../fora", "a/b", "a\\b", "..", ".", "a..b"}) {
+    EXPECT_EQ(modelo.BtnSalvarClick(nome), ResultadoSalvar::NomeInvalido) << nome;
+  }
+  for (const teste::ChamadaInteracao& c : interacao.chamadas) {
+    EXPECT_EQ(c.texto, "Digite um nome válido."_cp);
+    EXPECT_EQ(c.tipo, kDialogoInformacao);
+  }
+  EXPECT_EQ(interacao.chamadas.size(), 8u);
+  // The folders are made before the name is looked at; nothing is written anywhere.
+  EXPECT_TRUE(fs::is_directory(pasta() / "Layouts" / "Simples"));
+  EXPECT_TRUE(fs::is_empty(pasta() / "Layouts" / "Simples"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta()), fs::directory_iterator()), 2);
+}
+
+TEST_F(ArquivosParametrizacaoTeste, FalhaAoGravarSobeEDeixaOQueHavia) {
+  fs::create_directories(Simples("Pasta.xml") / "dentro");
+  EXPECT_THROW(modelo.BtnSalvarClick("Pasta"), FalhaArquivo);
+  EXPECT_TRUE(fs::is_directory(Simples("Pasta.xml") / "dentro"));
+  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+}
+
+}  // namespace
+}  // namespace versalto
