@@ -94,14 +94,16 @@ class ConversorTeste : public ::testing::Test {
     std::sort(nomes.begin(), nomes.end());
     return nomes;
   }
-  // "Linha N:" of every error text listed.
-  std::vector<std::string> LinhasComErro() const {
+  // "Linha N:" of every error text in the last error window.
+  static std::vector<std::string> LinhasComErro(const InteracaoFalsa& falsa) {
     std::vector<std::string> r;
-    for (const std::string& e : conversor.Execucao().listaErros) {
-      if (e.starts_with("Linha ")) r.push_back(e.substr(0, e.find('\r')));
+    if (falsa.janelas.empty()) return r;
+    for (const std::string& l : InteracaoFalsa::LinhasDaJanela(falsa.janelas.back())) {
+      if (l.starts_with("Linha ")) r.push_back(l);
     }
     return r;
   }
+  std::vector<std::string> LinhasComErro() const { return LinhasComErro(interacao); }
 
   AmbienteMaquina maquina;
   InteracaoFalsa interacao;
@@ -188,7 +190,8 @@ TEST_F(ConversorTeste, ProblemasDaParametrizacaoPorTipo) {
     ASSERT_EQ(falsa.janelas.size(), 1u);
     EXPECT_EQ(falsa.janelas[0].titulo,
               "Foram encontrados os seguintes problemas na parametrização:"_cp);
-    EXPECT_EQ(falsa.janelas[0].linhas, c.linhas) << static_cast<int>(c.tipo);
+    EXPECT_EQ(InteracaoFalsa::LinhasDaJanela(falsa.janelas[0]), c.linhas)
+        << static_cast<int>(c.tipo);
   }
 }
 
@@ -273,10 +276,7 @@ TEST_F(ConversorTeste, FaixaDeLinhasENumerosDosRegistros) {
     outro.Configuracao().linhaFinal = c.ultima;
     EXPECT_EQ(outro.CmdProcessarClick(), ResultadoConversao::Concluida);
     EXPECT_EQ(outro.Execucao().totalRegistros, c.total) << c.primeira;
-    std::vector<std::string> erros;
-    for (const std::string& e : outro.Execucao().listaErros)
-      if (e.starts_with("Linha ")) erros.push_back(e.substr(0, e.find('\r')));
-    EXPECT_EQ(erros, c.erros) << c.primeira;
+    EXPECT_EQ(LinhasComErro(falsa), c.erros) << c.primeira;
     EXPECT_EQ(falsa.chamadas.at(0).tipo, c.total);
     EXPECT_TRUE(falsa.Mensagens().back().starts_with("Conversão Finalizada."_cp));
   }
