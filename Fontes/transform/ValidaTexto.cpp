@@ -14,6 +14,19 @@ namespace versalto {
 
 namespace {
 
+constexpr std::size_t Par(char a, char b) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(a)) << 8 |
+         static_cast<unsigned char>(b);
+}
+template <std::size_t N>
+constexpr void Marca(std::array<uint64_t, N>& bits, std::size_t i) {
+  bits[i / 64] |= uint64_t{1} << (i % 64);
+}
+template <std::size_t N>
+constexpr bool Marcado(const std::array<uint64_t, N>& bits, std::size_t i) {
+  return (bits[i / 64] >> (i % 64)) & 1;
+}
+
 // An allowed-value list, tested by plain substring containment. Its one- and two-character
 // pieces are marked beforehand, since the values tested are nearly always that short.
 class ListaPermitida {
@@ -39,19 +52,6 @@ class ListaPermitida {
   }
 
  private:
-  static constexpr std::size_t Par(char a, char b) {
-    return static_cast<std::size_t>(static_cast<unsigned char>(a)) << 8 |
-           static_cast<unsigned char>(b);
-  }
-  template <std::size_t N>
-  static constexpr void Marca(std::array<uint64_t, N>& bits, std::size_t i) {
-    bits[i / 64] |= uint64_t{1} << (i % 64);
-  }
-  template <std::size_t N>
-  static constexpr bool Marcado(const std::array<uint64_t, N>& bits, std::size_t i) {
-    return (bits[i / 64] >> (i % 64)) & 1;
-  }
-
   std::string_view texto_;
   std::array<uint64_t, 4> um_{};
   std::array<uint64_t, 1024> dois_{};
