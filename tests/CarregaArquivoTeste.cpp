@@ -168,6 +168,62 @@ TEST_F(CarregaArquivoTeste, ArquivoBinarioFalhaComMensagem) {
   }
 }
 
+TEST_F(CarregaArquivoTeste, PlanilhaXlsMostraTotalEColunas) {
+  const fs::path xls = fs::path(VERSALTO_FIXTURES) / "xls" / "tipos_biff8.xls";
+  EstadoPrevia e = Carrega(xls, TipoArquivo::PlanilhaExcel);
+  EXPECT_TRUE(interacao_.Mensagens().empty());
+  EXPECT_EQ(e.visivel, PreviaVisivel::Grade);
+  EXPECT_EQ(e.qtde, "Total de Registros: 8");
+  EXPECT_EQ(e.ultimaColunaLista, 7);
+  EXPECT_EQ(e.linhas.quantidade, 8);
+  // With the remembered start line "0" the first-line list picks nothing.
+  EXPECT_FALSE(e.itemLinhaInicial);
+  EXPECT_EQ(e.textoLinhaInicial, "");
+  EXPECT_EQ(e.itemLinhaFinal, 7);
+  EXPECT_EQ(e.larguraColunaNumeros, 50);
+  ASSERT_EQ(e.previa->QuantidadeColunasGrade(), 7);
+  EXPECT_EQ(e.previa->Celula(3, 0), "True");
+  EXPECT_EQ(e.previa->Celula(3, 1), "False");
+  std::vector<std::string> celulas;
+  e.previa->CelulasDaLinha(3, celulas);
+  EXPECT_EQ(celulas.size(), 7u);
+  EXPECT_EQ(celulas[0], "True");
+
+  e = Carrega(xls, TipoArquivo::PlanilhaExcel, "3");
+  EXPECT_EQ(e.textoLinhaInicial, "3");
+  EXPECT_FALSE(e.itemLinhaInicial);
+}
+
+TEST_F(CarregaArquivoTeste, PlanilhaXlsxSemTotalEPrimeiraLinhaSempre) {
+  const fs::path xlsx = fs::path(VERSALTO_FIXTURES) / "planilhas" / "lacunas.xlsx";
+  EstadoPrevia e = Carrega(xlsx, TipoArquivo::PlanilhaExcel, "3");
+  EXPECT_TRUE(interacao_.Mensagens().empty());
+  EXPECT_EQ(e.visivel, PreviaVisivel::Grade);
+  EXPECT_EQ(e.qtde, "");
+  EXPECT_FALSE(e.ultimaColunaLista);
+  EXPECT_EQ(e.larguraColunaNumeros, 30);
+  EXPECT_EQ(e.linhas.quantidade, 5);
+  EXPECT_EQ(e.itemLinhaInicial, 0);
+  EXPECT_EQ(e.textoLinhaInicial, "1");
+  EXPECT_EQ(e.itemLinhaFinal, 4);
+  EXPECT_EQ(e.previa->Celula(2, 2), "c3");
+  // The extension decides the reader whatever its letter case.
+  fs::path maiusculo = Escreve("LACUNAS.XLSX", "");
+  fs::copy_file(xlsx, maiusculo, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(Carrega(maiusculo, TipoArquivo::PlanilhaExcel).qtde, "");
+}
+
+TEST_F(CarregaArquivoTeste, PlanilhaQueNaoEPlanilhaFalha) {
+  fs::path falsa = Escreve("texto.xls", "isto \xE9 texto\r\n");
+  EstadoPrevia e = Carrega(falsa, TipoArquivo::PlanilhaExcel);
+  ASSERT_EQ(interacao_.Mensagens().size(), 1u);
+  EXPECT_EQ(e.status, kStatusSelecioneArquivo);
+  EXPECT_EQ(e.previa, nullptr);
+  // The progress panel did not stay up.
+  EXPECT_EQ(interacao_.chamadas.back().metodo, "MostraMensagem");
+  EXPECT_EQ(interacao_.chamadas[interacao_.chamadas.size() - 2].metodo, "TerminaProgresso");
+}
+
 TEST_F(CarregaArquivoTeste, SelecionaArquivoInexistenteMantemOCarregado) {
   EstadoPrevia atual = Carrega(kFixtures / "simples.txt", TipoArquivo::Simples);
   PedidoCarga pedido{pasta_ / "nao_existe.txt", TipoArquivo::Simples, "", "0"};

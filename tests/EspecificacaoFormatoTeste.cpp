@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"VirgulaUmaCasa", "Decimal(15,2)", "S|,||N", "1234,5", "1234,50"},
         CasoFormato{"ArredondaMetadeParaCima", "Decimal(15,2)", "S|,||N", "7,456", "07,46"},
         CasoFormato{"ArredondaExato", "Decimal(15,2)", "S|,||N", "1,005", "01,01"},
-        CasoFormato{"PontoDeMilharViraZero", "Decimal(15,2)", "S|,||N", "1.234,56", "00,00"},
+        // Not the zero an unreadable number would become: the value stays, to be refused.
+        CasoFormato{"PontoDeMilharFicaComoEstava", "Decimal(15,2)", "S|,||N", "1.234,56",
+                    "1.234,56"},
+        CasoFormato{"LetrasNasCasasFixasFicam", "Decimal(15,2)", "N||2|N", "12a45", "12a45"},
         CasoFormato{"SemSeparadorNaoMuda", "Decimal(15,2)", "S|,||N", "abc", "abc"},
         CasoFormato{"LimpaAntesDeCortar", "Decimal(15,2)", "N||2|S", "1.234,56", "1234,56"},
         CasoFormato{"PontoComoSeparador", "Decimal(15,2)", "S|.||N", "1234.5", "1234,50"},

@@ -115,6 +115,9 @@ TEST(PacoteDados, LeAsFormasQueAPlataformaEscreve) {
        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" +
            Pacote(kCamposTexto, "<ROW CAMPO=\"a\" CONDICAO=\"Não € ÿ\"/>").substr(40),
        [&](const PacoteDados& p) { EXPECT_EQ(condicao(p), "N\xE3o \x80 \xFF"); }},
+      {"UTF-8 com marca de ordem de bytes",
+       "\xEF\xBB\xBF" + Pacote(kCamposTexto, "<ROW CAMPO=\"a\" CONDICAO=\"Não\"/>"),
+       [&](const PacoteDados& p) { EXPECT_EQ(condicao(p), "N\xE3o"); }},
       {"escapes",
        Pacote(kCamposTexto,
               "<ROW CAMPO=\"a\" CONDICAO=\"&#013;&#010;&#009;&#092;&lt;&gt;&amp;&quot;&apos;\"/>"),

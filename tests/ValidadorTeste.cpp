@@ -236,6 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCampo{"PontoDeMilharRecusado", mvtmp_valor_merc, "1.234,56", "1.234,56",
                   "Documento 1234 - Valor da Mercadoria - Tipo de dado incorreto. (1.234,56) / "
                   "(1.234,56)."},
+        CasoCampo{"FormatadoSemNumeroRecusado", mvtmp_valor_merc, "1.234,56", "1.234,56",
+                  "Documento 1234 - Valor da Mercadoria - Tipo de dado incorreto. (1.234,56) / "
+                  "(1.234,56).",
+                  "21", TipoSaida::LayoutPadrao, "S|,||N"},
         CasoCampo{"XmlGuardaComoVeio", mvtmp_valor_merc, "1.234,56", "1.234,56", "", "21", kXml},
         CasoCampo{"MandatorioVazio", mvtmp_valor_merc, "", "",
                   "Documento 1234 - Valor da Mercadoria - Campo vazio."},

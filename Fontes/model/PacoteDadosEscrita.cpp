@@ -5,6 +5,7 @@
 #include "model/PacoteDados.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/Texto.h"
 
 namespace versalto {
 
@@ -45,7 +46,7 @@ void AcrescentaEscapado(std::string& destino, std::string_view valor, std::strin
       case '\0':
         // No XML form keeps it; refusing beats a value cut short on the next load.
         throw Falha("O valor da coluna " + std::string(coluna) +
-                    " tem um caractere nulo e não pode ser gravado.");
+                    std::string(" tem um caractere nulo e não pode ser gravado."_cp));
       default:
         destino.push_back(c);
     }

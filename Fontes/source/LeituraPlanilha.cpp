@@ -1,6 +1,7 @@
 #include "source/LeituraPlanilha.h"
 
-#include "support/Erros.h"
+#include "source/LeitorXls.h"
+#include "source/LeitorXlsx.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -10,8 +11,7 @@ bool EhPlanilhaXlsx(const std::filesystem::path& caminho) {
 }
 
 Planilha LePlanilha(const std::filesystem::path& caminho) {
-  (void)caminho;
-  throw FalhaFormato(std::string("A leitura de planilhas ainda não está disponível."_cp));
+  return EhPlanilhaXlsx(caminho) ? LerXlsx(caminho) : LerXls(caminho);
 }
 
 }  // namespace versalto

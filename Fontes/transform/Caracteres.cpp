@@ -56,10 +56,12 @@ std::string RemoveBrancos(std::string_view texto) {
 }
 
 void SomenteNumeros(std::string_view texto, std::string& destino) {
-  destino.clear();
+  destino.resize(texto.size());
+  std::size_t fim = 0;
   for (char c : texto) {
-    if (c >= '0' && c <= '9') destino.push_back(c);
+    if (c >= '0' && c <= '9') destino[fim++] = c;
   }
+  destino.resize(fim);
 }
 
 std::string SomenteNumeros(std::string_view texto) {

@@ -7,6 +7,7 @@
 #include "support/Regional.h"
 #include "support/Texto.h"
 #include "transform/Caracteres.h"
+#include "transform/DuasCasas.h"
 #include "transform/Junta.h"
 
 namespace versalto {
@@ -275,8 +276,11 @@ void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) 
   numero.assign(area.partes[0]);
   numero.push_back(',');
   numero.append(area.partes[1]);
+  if (EscreveDuasCasasRapido(numero, valor)) return;
+  // Two parts that do not make a number (a thousands point left in the integer part, letters)
+  // leave the value as it was, so that validation refuses it instead of declaring a zero.
   auto lido = LeDecimal(numero, true);
-  valor = lido ? FormataDuasCasas(*lido) : std::string("00,00");
+  if (lido) valor = FormataDuasCasas(*lido);
 }
 
 void AplicaFormato(const EspecificacaoFormato& formato, std::string& valor, AreaFormato& area,

@@ -39,8 +39,9 @@ class EspecificacaoFormato {
   const std::string& Texto() const { return texto_; }
 
   // Replaces `valor` by its canonical text, or leaves it unchanged when it does not split into
-  // the expected parts. Throws Falha (with `valor` unchanged) when the specification lacks what
-  // the value needs or a date or time part is not a number.
+  // the expected parts (or, for a decimal, when the parts do not make a number). Throws Falha (with
+  // `valor` unchanged) when the specification lacks what the value needs or a date or time part is
+  // not a number.
   void Aplica(std::string& valor, AreaFormato& area) const;
 
  private:

@@ -1,6 +1,9 @@
 // Text fields: cut to the type's size, then the insurer's allowed codes, many of them by line of
 // business (ramo) and output kind.
 
+#include <array>
+#include <cstdint>
+
 #include "model/Catalogo.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
@@ -11,31 +14,71 @@ namespace versalto {
 
 namespace {
 
-// Allowed-value lists, tested by plain substring containment.
-constexpr std::string_view kSimNao = "|S|N|";
-constexpr std::string_view kSoNao = "|N|";
-constexpr std::string_view kSoSim = "|S|";
-constexpr std::string_view kEstados =
-    "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO|";
-constexpr std::string_view kEstadosEExterior =
-    "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO|EX|";
-constexpr std::string_view kPaises = "|AR|BO|CH|CO|EQ|GF|GU|PU|PY|SU|UG|VZ|";
-constexpr std::string_view kUmAQuatro = "|1|2|3|4|";
-constexpr std::string_view kUmACinco = "|1|2|3|4|5|";
-constexpr std::string_view kUmOuDois = "|1|2|";
-
-bool Contem(std::string_view lista, std::string_view valor) {
-  return !valor.empty() && lista.find(valor) != std::string_view::npos;
+constexpr std::size_t Par(char a, char b) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(a)) << 8 |
+         static_cast<unsigned char>(b);
+}
+template <std::size_t N>
+constexpr void Marca(std::array<uint64_t, N>& bits, std::size_t i) {
+  bits[i / 64] |= uint64_t{1} << (i % 64);
+}
+template <std::size_t N>
+constexpr bool Marcado(const std::array<uint64_t, N>& bits, std::size_t i) {
+  return (bits[i / 64] >> (i % 64)) & 1;
 }
 
-// `valor` must be in `lista`; otherwise the line `problema`.
-void Exige(const LinhaValidacao& l, ContextoValidacao& c, std::string_view lista,
-           std::string_view problema, std::string_view original) {
-  if (!Contem(lista, c.valor)) AdicionaProblema(l, c, problema, original);
-}
+// An allowed-value list, tested by plain substring containment. Its one- and two-character
+// pieces are marked beforehand, since the values tested are nearly always that short.
+class ListaPermitida {
+ public:
+  consteval explicit ListaPermitida(std::string_view texto) : texto_(texto) {
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+      Marca(um_, static_cast<unsigned char>(texto[i]));
+      if (i + 1 < texto.size()) Marca(dois_, Par(texto[i], texto[i + 1]));
+    }
+  }
 
-void RegrasDeNegocio(const LinhaValidacao& l, ContextoValidacao& c, std::string_view original) {
-  const std::string& ramo = c.registro.ramoAtual;
+  bool Contem(std::string_view valor) const {
+    switch (valor.size()) {
+      case 0:
+        return false;
+      case 1:
+        return Marcado(um_, static_cast<unsigned char>(valor[0]));
+      case 2:
+        return Marcado(dois_, Par(valor[0], valor[1]));
+      default:
+        return texto_.find(valor) != std::string_view::npos;
+    }
+  }
+
+ private:
+  std::string_view texto_;
+  std::array<uint64_t, 4> um_{};
+  std::array<uint64_t, 1024> dois_{};
+};
+
+constexpr ListaPermitida kSimNao{"|S|N|"};
+constexpr ListaPermitida kSoNao{"|N|"};
+constexpr ListaPermitida kSoSim{"|S|"};
+constexpr ListaPermitida kEstados{
+    "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO|"};
+constexpr ListaPermitida kEstadosEExterior{
+    "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO|EX|"};
+constexpr ListaPermitida kPaises{"|AR|BO|CH|CO|EQ|GF|GU|PU|PY|SU|UG|VZ|"};
+constexpr ListaPermitida kUmAQuatro{"|1|2|3|4|"};
+constexpr ListaPermitida kUmACinco{"|1|2|3|4|5|"};
+constexpr ListaPermitida kUmOuDois{"|1|2|"};
+
+// The list a field's value must be in, and the line given when it is not.
+struct Exigencia {
+  const ListaPermitida* lista = nullptr;  // none: nothing is tested
+  std::string_view problema = kForaDaFaixa;
+};
+
+// The business rule of the row's field for the record's ramo and the output kind. The
+// complementary origin of ramo 32 in the standard text is set to "VI" here, untested.
+Exigencia RegraDeNegocio(const LinhaValidacao& l, ContextoValidacao& c) {
+  const std::string_view ramo = c.registro.ramoAtual;
   switch (static_cast<IdCampo>(l.slot)) {
     case IdCampo::mvtmp_urbano:
     case IdCampo::mvtmp_proprio:
@@ -43,48 +86,48 @@ void RegrasDeNegocio(const LinhaValidacao& l, ContextoValidacao& c, std::string_
     case IdCampo::mvtmp_taxarcfdc:
     case IdCampo::mvtmp_rastreado:
     case IdCampo::mvtmp_escolta:
-      return Exige(l, c, kSimNao, kForaDaFaixa, original);
+      return {&kSimNao};
     case IdCampo::mvtmp_ocd:
     case IdCampo::mvtmp_ic:
     case IdCampo::mvtmp_ri:
-      if (ramo != "52") return Exige(l, c, kSimNao, kForaDaFaixa, original);
-      return Exige(l, c, kSoNao, kForaDaFaixaRamo52, original);
+      if (ramo != "52") return {&kSimNao};
+      return {&kSoNao, kForaDaFaixaRamo52};
     case IdCampo::mvtmp_merc_nova:
-      if (ramo != "21") return Exige(l, c, kSoSim, kForaDaFaixaNaoRamo21, original);
-      return Exige(l, c, kSimNao, kForaDaFaixa, original);
+      if (ramo != "21") return {&kSoSim, kForaDaFaixaNaoRamo21};
+      return {&kSimNao};
     case IdCampo::mvtmp_origem:
     case IdCampo::mvtmp_destino:
-      if (c.Xml() && ramo == "32") return Exige(l, c, kEstadosEExterior, kForaDaFaixa, original);
-      return Exige(l, c, kEstados, kForaDaFaixa, original);
+      if (c.Xml() && ramo == "32") return {&kEstadosEExterior};
+      return {&kEstados};
     case IdCampo::mvtmp_pc_origem:
       if (c.LayoutPadrao() && ramo == "32") {
-        c.valor.assign("VI");
-        return;
+        c.valor->assign("VI");
+        return {};
       }
-      return Exige(l, c, kEstados, kForaDaFaixa, original);
+      return {&kEstados};
     case IdCampo::mvtmp_pc_destino:
       if (ramo == "32") {
-        if (c.LayoutPadrao()) Exige(l, c, kPaises, kForaDaFaixaRamo32, original);
-        return;
+        if (c.LayoutPadrao()) return {&kPaises, kForaDaFaixaRamo32};
+        return {};
       }
-      return Exige(l, c, kEstados, kForaDaFaixa, original);
+      return {&kEstados};
     case IdCampo::mvtmp_tipo_mov:
-      return Exige(l, c, kUmAQuatro, kForaDaFaixa, original);
+      return {&kUmAQuatro};
     case IdCampo::mvtmp_pc_tipo_transp:
-      return Exige(l, c, kUmACinco, kForaDaFaixa, original);
+      return {&kUmACinco};
     case IdCampo::mvtmp_pc_tipo_viagem:
-      return Exige(l, c, kUmOuDois, kForaDaFaixa, original);
+      return {&kUmOuDois};
     default:
-      return;
+      return {};
   }
 }
 
 // Rules for a value that ended empty, whatever the mandatory flag says.
 void RegrasDoVazio(const LinhaValidacao& l, ContextoValidacao& c, std::string_view original) {
   if (l.Eh(IdCampo::mvtmp_rg_motorista) && c.registro.cpfMotoristaAtual.empty()) {
-    c.valor.assign("1");
+    c.valor->assign("1");
   }
-  if (c.valor.empty() && c.LayoutPadrao() && c.registro.ramoAtual == "32" &&
+  if (c.valor->empty() && c.LayoutPadrao() && std::string_view(c.registro.ramoAtual) == "32" &&
       (l.Eh(IdCampo::mvtmp_pc_tipo_transp) || l.Eh(IdCampo::mvtmp_pc_origem) ||
        l.Eh(IdCampo::mvtmp_pc_destino))) {
     AdicionaProblema(l, c, kObrigatorioRamo32, original, false);
@@ -98,8 +141,8 @@ void CortaAoTamanho(const LinhaValidacao& l, std::string& v) {
                        "\" não informa o tamanho entre parênteses, como em \"Texto(5)\"."_cp}));
   }
   std::size_t n = *l.tamanho < 0 ? 0 : static_cast<std::size_t>(*l.tamanho);
-  if (TrimView(v).size() > n) {
-    std::string_view cortado = TrimView(std::string_view(v).substr(0, n));
+  if (Apara(v).size() > n) {
+    std::string_view cortado = Apara(std::string_view(v).substr(0, n));
     v.assign(cortado.data(), cortado.size());
   }
 }
@@ -107,10 +150,13 @@ void CortaAoTamanho(const LinhaValidacao& l, std::string& v) {
 }  // namespace
 
 void ValidaTexto(const LinhaValidacao& l, std::string_view valor, ContextoValidacao& c) {
-  std::string& v = c.valor;
-  std::string_view aparado = TrimView(valor);
-  v.assign(aparado.data(), aparado.size());
-  MaiusculasNoLugar(v);
+  valor = IniciaValor(l, c, valor);
+  std::string& v = *c.valor;
+  std::string_view aparado = Apara(valor);
+  Atribui(v, aparado);
+  for (char& ch : v) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
   if (!l.condicoes.Vazia()) {
     AplicaCondicoes(l, c);
     MaiusculasNoLugar(v);
@@ -123,11 +169,11 @@ void ValidaTexto(const LinhaValidacao& l, std::string_view valor, ContextoValida
   } else {
     AplicaFormato(l.formato, v, c.areaFormato, c.interacao);
     CortaAoTamanho(l, v);
-    RegrasDeNegocio(l, c, valor);
+    Exigencia regra = RegraDeNegocio(l, c);
+    if (regra.lista && !regra.lista->Contem(v)) AdicionaProblema(l, c, regra.problema, valor);
   }
 
   if (v.empty()) RegrasDoVazio(l, c, valor);
-  GuardaValor(l, c);
 }
 
 }  // namespace versalto

@@ -1,20 +1,23 @@
 // Integer, date, time and decimal fields: the value read by its type and written in the form
 // the chosen output needs.
 
+#include <algorithm>
 #include <charconv>
 
 #include "model/Catalogo.h"
 #include "support/Texto.h"
 #include "transform/Caracteres.h"
+#include "transform/DuasCasas.h"
 #include "transform/Validacao.h"
 
 namespace versalto {
 
 namespace {
 
-void AcrescentaDoisDigitos(std::string& s, int v) {
-  s.push_back(static_cast<char>('0' + v / 10 % 10));
-  s.push_back(static_cast<char>('0' + v % 10));
+char* DoisDigitos(char* p, int v) {
+  *p++ = static_cast<char>('0' + v / 10 % 10);
+  *p++ = static_cast<char>('0' + v % 10);
+  return p;
 }
 
 // Integers that may exceed the 32-bit range: tax numbers, postcodes.
@@ -24,20 +27,46 @@ bool EhNumeroLongo(const LinhaValidacao& l) {
          l.Eh(IdCampo::mvtmp_cnpj_cli_ddr);
 }
 
+bool SoDigitos(std::string_view v) {
+  for (char ch : v) {
+    if (ch < '0' || ch > '9') return false;
+  }
+  return true;
+}
+
 void AtribuiTrim(std::string& v, std::string_view valor) {
-  std::string_view aparado = TrimView(valor);
-  v.assign(aparado.data(), aparado.size());
+  std::string_view aparado = Apara(valor);
+  Atribui(v, aparado);
 }
 
 }  // namespace
 
 void ValidaInteiro(const LinhaValidacao& l, std::string_view valor, ContextoValidacao& c) {
-  std::string& v = c.valor;
+  valor = IniciaValor(l, c, valor);
+  std::string& v = *c.valor;
   SomenteNumeros(valor, v);
   AplicaCondicoes(l, c);
 
   if (v.empty()) {
     if (l.mandatorio) AdicionaProblema(l, c, kCampoVazio, valor, false);
+  } else if (SoDigitos(v)) {
+    // The common case, without the general reading: digits only.
+    std::size_t zeros = std::min(v.find_first_not_of('0'), v.size());
+    std::string_view significativos = std::string_view(v).substr(zeros);
+    bool cabe = EhNumeroLongo(l) ? significativos.size() <= 15
+                                 : significativos.size() < 10 || (significativos.size() == 10 &&
+                                                                  significativos <= "2147483647");
+    if (cabe) {
+      if (significativos.empty()) {
+        v.assign("0");
+      } else {
+        v.erase(0, zeros);
+      }
+    } else if (EhNumeroLongo(l)) {
+      v = FormataGeral(*LeDecimal(v));
+    } else {
+      AdicionaProblema(l, c, kTipoIncorreto, valor);
+    }
   } else if (EhNumeroLongo(l)) {
     if (IsFloat(v)) {
       v = FormataGeral(*LeDecimal(v));
@@ -51,11 +80,11 @@ void ValidaInteiro(const LinhaValidacao& l, std::string_view valor, ContextoVali
   } else {
     AdicionaProblema(l, c, kTipoIncorreto, valor);
   }
-  GuardaValor(l, c);
 }
 
 void ValidaData(const LinhaValidacao& l, std::string_view valor, ContextoValidacao& c) {
-  std::string& v = c.valor;
+  valor = IniciaValor(l, c, valor);
+  std::string& v = *c.valor;
   AtribuiTrim(v, valor);
   std::optional<Data> embarque;
   AplicaCondicoes(l, c);
@@ -67,21 +96,21 @@ void ValidaData(const LinhaValidacao& l, std::string_view valor, ContextoValidac
     if (auto d = IsDate(v, c.anoAtual)) {
       if (l.Eh(IdCampo::mvtmp_data_emissao)) c.registro.dataReferencia = *d;
       if (l.Eh(IdCampo::mvtmp_data_embarque)) embarque = *d;
-      v.clear();
+      char b[12];
+      char* p = b;
       if (c.Xml()) {
-        char ano[8];
-        auto fim = std::to_chars(ano, ano + sizeof ano, d->ano).ptr;
-        v.append(4 - (fim - ano), '0');
-        v.append(ano, fim);
-        v.push_back('-');
-        AcrescentaDoisDigitos(v, d->mes);
-        v.push_back('-');
-        AcrescentaDoisDigitos(v, d->dia);
+        p = DoisDigitos(p, d->ano / 100);
+        p = DoisDigitos(p, d->ano % 100);
+        *p++ = '-';
+        p = DoisDigitos(p, d->mes);
+        *p++ = '-';
+        p = DoisDigitos(p, d->dia);
       } else {
-        AcrescentaDoisDigitos(v, d->dia);
-        AcrescentaDoisDigitos(v, d->mes);
-        AcrescentaDoisDigitos(v, d->ano % 100);
+        p = DoisDigitos(p, d->dia);
+        p = DoisDigitos(p, d->mes);
+        p = DoisDigitos(p, d->ano % 100);
       }
+      v.assign(b, p);
     } else {
       AdicionaProblema(l, c, kTipoIncorreto, valor);
     }
@@ -92,11 +121,11 @@ void ValidaData(const LinhaValidacao& l, std::string_view valor, ContextoValidac
   } else if (embarque && c.registro.dataReferencia && *c.registro.dataReferencia > *embarque) {
     AdicionaProblema(l, c, kEmbarqueAntesDaEmissao, valor);
   }
-  GuardaValor(l, c);
 }
 
 void ValidaHora(const LinhaValidacao& l, std::string_view valor, ContextoValidacao& c) {
-  std::string& v = c.valor;
+  valor = IniciaValor(l, c, valor);
+  std::string& v = *c.valor;
   AtribuiTrim(v, valor);
   AplicaCondicoes(l, c);
 
@@ -105,23 +134,24 @@ void ValidaHora(const LinhaValidacao& l, std::string_view valor, ContextoValidac
   } else {
     AplicaFormato(l.formato, v, c.areaFormato, c.interacao);
     if (auto h = IsTime(v)) {
-      v.clear();
-      AcrescentaDoisDigitos(v, h->hora);
-      if (c.Xml()) v.push_back(':');
-      AcrescentaDoisDigitos(v, h->minuto);
+      char b[8];
+      char* p = DoisDigitos(b, h->hora);
+      if (c.Xml()) *p++ = ':';
+      p = DoisDigitos(p, h->minuto);
       if (c.Xml()) {
-        v.push_back(':');
-        AcrescentaDoisDigitos(v, h->segundo);
+        *p++ = ':';
+        p = DoisDigitos(p, h->segundo);
       }
+      v.assign(b, p);
     } else {
       AdicionaProblema(l, c, kTipoIncorreto, valor);
     }
   }
-  GuardaValor(l, c);
 }
 
 void ValidaDecimal(const LinhaValidacao& l, std::string_view valor, ContextoValidacao& c) {
-  std::string& v = c.valor;
+  valor = IniciaValor(l, c, valor);
+  std::string& v = *c.valor;
   AtribuiTrim(v, valor);
   AplicaCondicoes(l, c);
 
@@ -129,13 +159,14 @@ void ValidaDecimal(const LinhaValidacao& l, std::string_view valor, ContextoVali
     if (l.mandatorio) AdicionaProblema(l, c, kCampoVazio, valor, false);
   } else if (c.LayoutPadrao()) {
     AplicaFormato(l.formato, v, c.areaFormato, c.interacao);
-    if (IsFloat(v)) {
+    if (EscreveDuasCasasRapido(v, v)) {
+      // the common plain number, written without the general way
+    } else if (IsFloat(v)) {
       v = FormataDuasCasas(*LeDecimal(v));
     } else {
       AdicionaProblema(l, c, kTipoIncorreto, valor);
     }
   }
-  GuardaValor(l, c);
 }
 
 }  // namespace versalto

@@ -83,7 +83,7 @@ void AdicionaProblema(const LinhaValidacao& linha, ContextoValidacao& c, std::st
   m.append(texto);
   if (comSufixo) {
     m.append(" (");
-    m.append(c.valor);
+    m.append(*c.valor);
     m.append(") / (");
     m.append(original);
     m.append(").");
@@ -93,12 +93,8 @@ void AdicionaProblema(const LinhaValidacao& linha, ContextoValidacao& c, std::st
 
 void AplicaCondicoes(const LinhaValidacao& linha, ContextoValidacao& c) {
   if (!linha.condicoes.Vazia()) {
-    linha.condicoes.Aplica(c.valor, c.registro.ramoAtual, c.comparacao);
+    linha.condicoes.Aplica(*c.valor, c.registro.ramoAtual, c.comparacao);
   }
-}
-
-void GuardaValor(const LinhaValidacao& linha, ContextoValidacao& c) {
-  if (linha.slot >= 0) c.valor.swap(c.registro.valores[static_cast<std::size_t>(linha.slot)]);
 }
 
 }  // namespace versalto

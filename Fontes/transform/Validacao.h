@@ -42,12 +42,21 @@ struct LinhaValidacao {
 // What the validators share while a run goes on: the record, the output kind, the year that
 // places two-digit years, and buffers reused from field to field.
 struct ContextoValidacao {
+  ContextoValidacao(EstadoRegistro& r, TipoSaida s, Interacao& i, int ano)
+      : registro(r), saida(s), interacao(i), anoAtual(ano) {}
+  ContextoValidacao(const ContextoValidacao&) = delete;
+  ContextoValidacao& operator=(const ContextoValidacao&) = delete;
+
   EstadoRegistro& registro;
   TipoSaida saida;
   Interacao& interacao;
   int anoAtual;
 
-  std::string valor;  // V, the value being validated, swapped into the slot at the end
+  // V, the value being validated: the row's slot itself, or `semCampo` for a row whose CAMPO
+  // is no catalogue field.
+  std::string* valor = &semCampo;
+  std::string semCampo;
+  std::string original;  // O, when the caller's text lives in the slot being written
   std::string comparacao;
   std::string mensagem;
   AreaFormato areaFormato;
@@ -68,8 +77,8 @@ std::optional<Data> IsDate(std::string_view texto, int anoAtual);
 // hour[:minute[:second]] within the day; nullopt when it is none.
 std::optional<Hora> IsTime(std::string_view texto);
 
-// The five validators. `valor` is the raw value (O); it may view into a slot of the record
-// (slots are written only at the end), never into the context's buffers.
+// The five validators. `valor` is the raw value (O); it must not view into the context's
+// buffers.
 void ValidaTexto(const LinhaValidacao& linha, std::string_view valor, ContextoValidacao& c);
 void ValidaInteiro(const LinhaValidacao& linha, std::string_view valor, ContextoValidacao& c);
 void ValidaData(const LinhaValidacao& linha, std::string_view valor, ContextoValidacao& c);
@@ -101,7 +110,35 @@ void AdicionaProblema(const LinhaValidacao& linha, ContextoValidacao& c, std::st
 // The row's condition list applied to c.valor, when it has one.
 void AplicaCondicoes(const LinhaValidacao& linha, ContextoValidacao& c);
 
-// c.valor into the row's slot (the slot's old text goes back to the buffer).
-void GuardaValor(const LinhaValidacao& linha, ContextoValidacao& c);
+// Points c.valor at the row's slot, where V is built and stays; returns the raw value, copied
+// when it lived in that slot.
+inline std::string_view IniciaValor(const LinhaValidacao& linha, ContextoValidacao& c,
+                                    std::string_view valor) {
+  c.valor =
+      linha.slot >= 0 ? &c.registro.valores[static_cast<std::size_t>(linha.slot)] : &c.semCampo;
+  auto inicio = reinterpret_cast<std::uintptr_t>(c.valor->data());
+  auto lido = reinterpret_cast<std::uintptr_t>(valor.data());
+  if (lido >= inicio && lido <= inicio + c.valor->capacity()) {
+    c.original.assign(valor);
+    return c.original;
+  }
+  return valor;
+}
+
+// V := texto, where texto never views into V (assign would also handle that case).
+inline void Atribui(std::string& v, std::string_view texto) {
+  v.clear();
+  v.append(texto.data(), texto.size());
+}
+
+// Trimmed of the characters 0 to 32 on both sides, as Trim; inline for the per-field paths.
+inline std::string_view Apara(std::string_view s) {
+  std::size_t inicio = 0, fim = s.size();
+  while (inicio < fim && static_cast<unsigned char>(s[inicio]) <= 32)
+    ++inicio;
+  while (fim > inicio && static_cast<unsigned char>(s[fim - 1]) <= 32)
+    --fim;
+  return s.substr(inicio, fim - inicio);
+}
 
 }  // namespace versalto

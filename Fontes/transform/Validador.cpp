@@ -14,8 +14,7 @@ struct Validador::Implementacao {
 
 Validador::Validador(const TabelaParametrizacao& tabela, TipoSaida saida, EstadoRegistro& registro,
                      Interacao& interacao, int anoAtual)
-    : impl_(new Implementacao{
-          {}, ContextoValidacao{registro, saida, interacao, anoAtual, {}, {}, {}, {}}}) {
+    : impl_(new Implementacao{{}, ContextoValidacao(registro, saida, interacao, anoAtual)}) {
   impl_->linhas.reserve(tabela.Quantidade());
   for (const LinhaParametrizacao& linha : tabela.Linhas())
     impl_->linhas.push_back(LinhaValidacao::Prepara(linha));

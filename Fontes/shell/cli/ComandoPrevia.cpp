@@ -1,20 +1,133 @@
+// versalto-cli previa: what the preview of a source file shows, on the terminal.
+
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/cli/Comandos.h"
+#include "shell/cli/Terminal.h"
+#include "source/CarregaArquivo.h"
+#include "support/Erros.h"
+#include "support/Texto.h"
 
 namespace versalto::cli {
 
 namespace {
 
-int Executa(const std::vector<std::string>& /*argumentos*/) {
-  std::fputs("Comando previa ainda não disponível.\n", stderr);
+// Loading reports only failures; the terminal has no progress panel.
+class InteracaoPrevia : public Interacao {
+ public:
+  void MostraMensagem(const std::string& texto, TipoDialogo) override {
+    EscreveTexto(stderr, texto);
+  }
+  int Pergunta(const std::string& texto, TipoDialogo, BotoesDialogo) override {
+    EscreveTexto(stderr, texto);
+    return mrNo;
+  }
+  void IniciaProgresso(const std::string&, int64_t, bool) override {}
+  void AvancaProgresso() override {}
+  void TerminaProgresso() override {}
+  bool InterrupcaoPedida() override { return false; }
+};
+
+std::optional<TipoArquivo> TipoPorNome(const std::string& nome) {
+  if (nome == "simples") return TipoArquivo::Simples;
+  if (nome == "header-detalhe") return TipoArquivo::HeaderDetalhe;
+  if (nome == "planilha") return TipoArquivo::PlanilhaExcel;
+  if (nome == "separador") return TipoArquivo::TextoSeparador;
+  return std::nullopt;
+}
+
+int Recusa(const char* mensagem) {
+  std::fprintf(stderr, "%s (versalto-cli previa --ajuda)\n", mensagem);
   return kSaidaFalha;
+}
+
+void EscreveGrade(const Previa& previa) {
+  std::vector<std::string> celulas;
+  std::string linha;
+  for (int64_t r = 0; r < previa.QuantidadeLinhasGrade(); ++r) {
+    previa.CelulasDaLinha(r, celulas);
+    linha.clear();
+    for (std::size_t c = 0; c < celulas.size(); ++c) {
+      if (c > 0) linha.push_back('\t');
+      linha += EscapaParaTerminal(celulas[c]);
+    }
+    linha.push_back('\n');
+    EscreveBruto(stdout, linha);
+  }
+}
+
+void EscreveLinhas(const Previa& previa) {
+  std::string linha;
+  for (std::size_t i = 0; i < previa.QuantidadeLinhasTexto(); ++i) {
+    linha.assign(previa.LinhaTexto(i));
+    linha.push_back('\n');
+    EscreveBruto(stdout, linha);
+  }
+}
+
+constexpr const char* kAjuda =
+    "  previa --tipo simples|header-detalhe|planilha|separador --arquivo FONTE [--separador S]\n"
+    "      Mostra o que a prévia do arquivo de origem exibiria: as linhas do texto (simples,\n"
+    "      header-detalhe) ou uma linha por linha da grade, com as células separadas por\n"
+    "      tabulação (planilha, separador; \\, CR, LF e tabulação dentro de uma célula saem\n"
+    "      como \\\\, \\r, \\n, \\t). A última linha é o total de registros (vazia para .xlsx).\n"
+    "      --separador é obrigatório com --tipo separador; só o primeiro caractere separa.\n";
+
+int Executa(const std::vector<std::string>& argumentos) {
+  std::optional<TipoArquivo> tipo;
+  std::string arquivo;
+  std::optional<std::string> separador;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& a = argumentos[i];
+    if (a == "--ajuda" || a == "--help" || a == "-h") {
+      std::fputs(kAjuda, stdout);
+      return 0;
+    }
+    if (i + 1 >= argumentos.size()) return Recusa("Opção sem valor ou desconhecida.");
+    const std::string& valor = argumentos[++i];
+    if (a == "--tipo") {
+      tipo = TipoPorNome(valor);
+      if (!tipo)
+        return Recusa("Tipo desconhecido: use simples, header-detalhe, planilha ou separador.");
+    } else if (a == "--arquivo") {
+      arquivo = valor;
+    } else if (a == "--separador") {
+      separador = Utf8ParaCp1252(valor);
+    } else {
+      return Recusa("Opção desconhecida.");
+    }
+  }
+  if (!tipo) return Recusa("Informe o tipo do arquivo (--tipo).");
+  if (arquivo.empty()) return Recusa("Informe o arquivo de origem (--arquivo).");
+  if (*tipo == TipoArquivo::TextoSeparador && (!separador || separador->empty())) {
+    return Recusa("Informe o separador de campos (--separador).");
+  }
+
+  InteracaoPrevia interacao;
+  PedidoCarga pedido{arquivo, *tipo, separador.value_or(""), "0"};
+  EstadoPrevia estado;
+  try {
+    estado = CarregaPrevia(pedido, interacao);
+  } catch (const std::exception& falha) {
+    EscreveTexto(stderr, falha.what());
+    return kSaidaFalha;
+  }
+  if (estado.previa->Tipo() == Previa::Forma::Grade) {
+    EscreveGrade(*estado.previa);
+  } else {
+    EscreveLinhas(*estado.previa);
+  }
+  EscreveTexto(stdout, estado.qtde);
+  return std::fflush(stdout) == 0 ? 0 : kSaidaFalha;
 }
 
 }  // namespace
 
 Comando ComandoPrevia() {
-  return {"previa", Executa, "  previa (ainda não disponível)\n"};
+  return {"previa", Executa, kAjuda};
 }
 
 }  // namespace versalto::cli
