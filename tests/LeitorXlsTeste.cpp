@@ -224,6 +224,25 @@ TEST(LeitorXls, ArquivoInexistenteEMensagemComONome) {
   }
 }
 
+// The workbook fixtures shared with the .xlsx reader: each row of casos*.xls names a case in
+// column A, holds the cell in B and the text the reader must give for it in C.
+TEST(LeitorXls, CasosDasPlanilhasCompartilhadas) {
+  const std::filesystem::path pasta = std::filesystem::path(VERSALTO_FIXTURES) / "planilhas";
+  for (const char* nome : {"casos.xls", "casos1904.xls"}) {
+    SCOPED_TRACE(nome);
+    Planilha p = LerXls(pasta / nome);
+    ASSERT_GT(p.QuantidadeLinhas(), 0);
+    for (int64_t linha = 0; linha < p.QuantidadeLinhas(); ++linha) {
+      EXPECT_EQ(p.Celula(linha, 1), p.Celula(linha, 2)) << p.Celula(linha, 0);
+    }
+  }
+  Planilha lacunas = LerXls(pasta / "lacunas.xls");
+  EXPECT_EQ(lacunas.QuantidadeLinhas(), 5);
+  EXPECT_EQ(lacunas.QuantidadeColunas(), 3);
+  EXPECT_EQ(lacunas.Celula(2, 2), "c3");
+  EXPECT_EQ(LerXls(pasta / "varias_folhas.xls").Celula(0, 0), "primeira folha");
+}
+
 // Any prefix of a workbook gives a clean refusal or a sheet, never a crash or another kind of
 // failure (the sanitizer build checks every read).
 TEST(LeitorXls, ArquivoTruncadoEmQualquerPonto) {

@@ -154,7 +154,7 @@ void TLayoutStringList::SetAsFloat(int campo, std::string_view inteiros, std::st
     inteiros.remove_prefix(1);
   if (inteiros.empty()) inteiros = "0";
   if (inteiros.size() + 2 + static_cast<std::size_t>(c.decimais) >= sizeof numero - n) {
-    throw Falha("Número grande demais para o campo " + c.nome);
+    throw Falha(std::string("Número grande demais para o campo "_cp) + c.nome);
   }
   std::memcpy(numero + n, inteiros.data(), inteiros.size());
   n += inteiros.size();

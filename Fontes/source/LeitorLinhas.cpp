@@ -1,0 +1,204 @@
+#include "source/LeitorLinhas.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "source/ArquivoTexto.h"
+#include "support/Arquivos.h"
+#include "support/Erros.h"
+#include "support/Regional.h"
+#include "support/Texto.h"
+
+namespace versalto {
+
+namespace {
+
+constexpr std::size_t kBloco = std::size_t{1} << 20;
+
+bool SoAscii(const char* p, std::size_t n) {
+  unsigned char acumulado = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    acumulado |= static_cast<unsigned char>(p[i]);
+  return acumulado < 0x80;
+}
+
+std::size_t Conta(const char* p, std::size_t n, char c) {
+  std::size_t total = 0;
+  const char* fim = p + n;
+  while (p < fim) {
+    const void* achado = std::memchr(p, c, static_cast<std::size_t>(fim - p));
+    if (achado == nullptr) break;
+    ++total;
+    p = static_cast<const char*>(achado) + 1;
+  }
+  return total;
+}
+
+// Where a block may be cut without splitting a UTF-8 sequence: the start of its last sequence.
+std::size_t CorteSeguro(const std::string& bytes) {
+  std::size_t n = bytes.size();
+  for (std::size_t k = 1; k <= 4 && k <= n; ++k) {
+    auto b = static_cast<unsigned char>(bytes[n - k]);
+    if ((b & 0xC0) != 0x80) return n - k;
+  }
+  return n;
+}
+
+bool Utf8Valido(std::string_view bytes) {
+  return SoAscii(bytes.data(), bytes.size()) || PareceUtf8(bytes);
+}
+
+}  // namespace
+
+LeitorLinhas::LeitorLinhas(const std::filesystem::path& caminho)
+    : caminho_(caminho), nome_(TextoDoCaminho(caminho)) {
+  std::error_code erro;
+  if (!std::filesystem::is_directory(caminho, erro)) {
+    descritor_ = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  // What cannot be opened fails with the shared wording of file failures.
+  if (descritor_ < 0) LeArquivo(caminho);
+  buffer_.resize(kBloco);
+  Examina();
+}
+
+LeitorLinhas::~LeitorLinhas() {
+  if (descritor_ >= 0) ::close(descritor_);
+}
+
+void LeitorLinhas::Examina() {
+  ::posix_fadvise(descritor_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  uint64_t lf = 0, cr = 0, crlf = 0;
+  bool primeiroBloco = true;
+  bool utf8Valido = true;
+  bool naoAscii = false;
+  char ultimo = '\n';    // an empty file has no unfinished line
+  std::string pendente;  // the unchecked end of a non-ASCII block
+  for (;;) {
+    ssize_t n = ::read(descritor_, buffer_.data(), buffer_.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + nome_ + "'.");
+    }
+    if (n == 0) break;
+    const char* p = buffer_.data();
+    auto tamanho = static_cast<std::size_t>(n);
+    if (std::memchr(p, '\0', tamanho) != nullptr) {
+      throw FalhaFormato(std::string("O arquivo '"_cp) + nome_ +
+                         std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
+    }
+    if (primeiroBloco && tamanho >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) utf8_ = true;
+    primeiroBloco = false;
+    if (ultimo == '\r' && p[0] == '\n') ++crlf;
+    lf += Conta(p, tamanho, '\n');
+    for (const char* c = p; (c = static_cast<const char*>(std::memchr(
+                                 c, '\r', tamanho - static_cast<std::size_t>(c - p)))) != nullptr;
+         ++c) {
+      ++cr;
+      if (c + 1 < p + tamanho && c[1] == '\n') ++crlf;
+    }
+    ultimo = p[tamanho - 1];
+    if (utf8Valido && (!pendente.empty() || !SoAscii(p, tamanho))) {
+      naoAscii = true;
+      pendente.append(p, tamanho);
+      std::size_t corte = CorteSeguro(pendente);
+      utf8Valido = Utf8Valido(std::string_view(pendente).substr(0, corte));
+      pendente.erase(0, corte);
+    }
+  }
+  if (utf8Valido && !pendente.empty()) utf8Valido = Utf8Valido(pendente);
+  if (naoAscii && utf8Valido) utf8_ = true;
+  quantidadeLinhas_ = static_cast<int64_t>(lf + cr - crlf) + (ultimo != '\n' && ultimo != '\r');
+  if (::lseek(descritor_, 0, SEEK_SET) < 0) {
+    throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + nome_ + "'.");
+  }
+}
+
+void LeitorLinhas::FalhaLinhaLonga(int64_t numero) const {
+  throw FalhaFormato("A linha " + FormataMilhar(numero) + " do arquivo '" + nome_ +
+                     "' tem mais de " +
+                     FormataMilhar(static_cast<int64_t>(ArquivoTexto::kTamanhoMaximoLinha)) +
+                     std::string(" caracteres: o arquivo não é um texto do tipo escolhido."_cp));
+}
+
+bool LeitorLinhas::Reabastece() {
+  if (fimArquivo_) return false;
+  if (inicio_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + inicio_, fim_ - inicio_);
+    fim_ -= inicio_;
+    inicio_ = 0;
+  }
+  if (fim_ == buffer_.size()) {
+    // A decoded UTF-8 line is shorter than its bytes: room for the longest one.
+    std::size_t limite = (utf8_ ? 4 : 1) * ArquivoTexto::kTamanhoMaximoLinha + 2;
+    if (buffer_.size() > limite) {
+      FalhaLinhaLonga(linhasLidas_ + 1);
+    }
+    buffer_.resize(buffer_.size() * 2);
+  }
+  for (;;) {
+    ssize_t n = ::read(descritor_, buffer_.data() + fim_, buffer_.size() - fim_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + nome_ + "'.");
+    }
+    if (n == 0) {
+      fimArquivo_ = true;
+      return false;
+    }
+    fim_ += static_cast<std::size_t>(n);
+    return true;
+  }
+}
+
+std::string_view LeitorLinhas::Entrega(std::size_t inicio, std::size_t fim) {
+  ++linhasLidas_;
+  std::string_view linha(buffer_.data() + inicio, fim - inicio);
+  if (utf8_) {
+    decodificada_ = Utf8ParaCp1252(linha);
+    linha = decodificada_;
+  }
+  if (linha.size() > ArquivoTexto::kTamanhoMaximoLinha) {
+    FalhaLinhaLonga(linhasLidas_);
+  }
+  return linha;
+}
+
+bool LeitorLinhas::Proxima(std::string_view& linha) {
+  for (;;) {
+    const char* base = buffer_.data();
+    std::size_t n = fim_ - inicio_;
+    const char* p = base + inicio_;
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', n));
+    std::size_t ate = lf != nullptr ? static_cast<std::size_t>(lf - p) : n;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', ate));
+    if (cr != nullptr) {
+      std::size_t posicao = static_cast<std::size_t>(cr - base);
+      if (posicao + 1 < fim_ || fimArquivo_) {
+        std::size_t proximo = posicao + 1;
+        if (proximo < fim_ && base[proximo] == '\n') ++proximo;
+        linha = Entrega(inicio_, posicao);
+        inicio_ = proximo;
+        return true;
+      }
+      // A CR at the end of what was read: the next byte tells whether LF follows.
+    } else if (lf != nullptr) {
+      std::size_t posicao = static_cast<std::size_t>(lf - base);
+      linha = Entrega(inicio_, posicao);
+      inicio_ = posicao + 1;
+      return true;
+    }
+    if (!Reabastece()) {
+      if (cr != nullptr) continue;  // the end of the file: the CR ends its line
+      if (inicio_ == fim_) return false;
+      linha = Entrega(inicio_, fim_);
+      inicio_ = fim_;
+      return true;
+    }
+  }
+}
+
+}  // namespace versalto

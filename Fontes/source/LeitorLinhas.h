@@ -1,0 +1,52 @@
+#pragma once
+
+// A text source read line by line through a fixed buffer, so that a run over a file of any size
+// holds one buffer, not the file. The lines are those ArquivoTexto gives for the same file: the
+// same line breaks (CR LF, LF, a lone CR; a break at the end adds no line), the same decoding (a
+// file of valid UTF-8 with non-ASCII characters, or starting with the byte order mark, is decoded
+// to Windows-1252) and the same refusals (null characters, overlong lines). The file is looked
+// through once on opening to count its lines and choose its decoding.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace versalto {
+
+class LeitorLinhas {
+ public:
+  // Opens and looks through the file. Throws FalhaArquivo when it cannot be read, FalhaFormato
+  // when it holds null characters.
+  explicit LeitorLinhas(const std::filesystem::path& caminho);
+  LeitorLinhas(const LeitorLinhas&) = delete;
+  LeitorLinhas& operator=(const LeitorLinhas&) = delete;
+  ~LeitorLinhas();
+
+  int64_t QuantidadeLinhas() const { return quantidadeLinhas_; }
+
+  // The next line, without its break, valid until the next call; false after the last line.
+  // Throws FalhaFormato for a line longer than ArquivoTexto accepts.
+  bool Proxima(std::string_view& linha);
+
+ private:
+  void Examina();
+  // Reads more bytes after the unread ones; false at the end of the file.
+  bool Reabastece();
+  std::string_view Entrega(std::size_t inicio, std::size_t fim);
+  [[noreturn]] void FalhaLinhaLonga(int64_t numero) const;
+
+  std::filesystem::path caminho_;
+  std::string nome_;  // for messages
+  int descritor_ = -1;
+  std::string buffer_;
+  std::size_t inicio_ = 0;  // first unread byte
+  std::size_t fim_ = 0;     // end of the bytes read
+  bool fimArquivo_ = false;
+  bool utf8_ = false;
+  std::string decodificada_;
+  int64_t quantidadeLinhas_ = 0;
+  int64_t linhasLidas_ = 0;
+};
+
+}  // namespace versalto

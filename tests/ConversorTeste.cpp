@@ -1,0 +1,395 @@
+#include "source/Conversor.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apoio/AmbienteMaquina.h"
+#include "apoio/InteracaoFalsa.h"
+#include "model/CatalogoInicial.h"
+#include "support/Texto.h"
+
+namespace versalto {
+namespace {
+
+using teste::AmbienteMaquina;
+using teste::InteracaoFalsa;
+
+std::string T(std::string_view v) {
+  return std::string(v);
+}
+
+void Altera(TabelaParametrizacao& t, std::string_view campo,
+            const std::function<void(LinhaParametrizacao&)>& muda) {
+  std::size_t i = *t.Localiza(campo);
+  LinhaParametrizacao l = t[i];
+  muda(l);
+  t.Altera(i, l);
+}
+
+// A "Simples" parametrization: document number in columns 1-4, origin in 5-6 (header line of a
+// pair for Header/Detalhe), everything else mandatory from defaults.
+TabelaParametrizacao TabelaPequena() {
+  TabelaParametrizacao t = TabelaCatalogo();
+  auto padrao = [&](std::string_view campo, const char* valor) {
+    Altera(t, campo, [&](LinhaParametrizacao& l) { l.padrao = valor; });
+  };
+  auto posicao = [&](std::string_view campo, int coluna, int tamanho, const char* registro) {
+    Altera(t, campo, [&](LinhaParametrizacao& l) {
+      l.coluna = coluna;
+      l.tamanho = tamanho;
+      l.registro = registro;
+    });
+  };
+  posicao("mvtmp_numero", 1, 4, "Header");
+  posicao("mvtmp_origem", 5, 2, "Detalhe");
+  padrao("mvtmp_codcliente", "12345678000190");
+  padrao("mvtmp_serie", "1");
+  padrao("mvtmp_ramo", "54");
+  padrao("mvtmp_tipo_doc", "2");
+  padrao("mvtmp_data_emissao", "25/03/2024");
+  padrao("mvtmp_destino", "RJ");
+  padrao("mvtmp_valor_merc", "100,00");
+  padrao("mvtmp_tp_mercadoria", "1");
+  padrao("mvtmp_placa", "ABC1234");
+  padrao("mvtmp_tipo_transp", "1");
+  padrao("mvtmp_tipo_mov", "1");
+  return t;
+}
+
+class ConversorTeste : public ::testing::Test {
+ protected:
+  ConversorTeste() {
+    std::filesystem::create_directories(maquina.raiz / "cnv");
+    std::filesystem::create_directories(maquina.pasta / "Log");
+    conversor.Modelo().CdsTemp() = TabelaPequena();
+    ConfiguracaoConversao& c = conversor.Configuracao();
+    c.parametrizacao = "Pequena";
+    c.arquivo = maquina.raiz / "fonte.txt";
+  }
+
+  void Fonte(const std::string& conteudo) {
+    std::ofstream(conversor.Configuracao().arquivo, std::ios::binary) << conteudo;
+  }
+  // Source lines: every odd line valid ("SP"), every even one with an unknown state ("XX").
+  void FonteDe(int linhas) {
+    std::string s;
+    for (int i = 1; i <= linhas; ++i) {
+      char numero[8];
+      std::snprintf(numero, sizeof numero, "%04d", i);
+      s += std::string(numero) + (i % 2 == 1 ? "SP" : "XX") + "\r\n";
+    }
+    Fonte(s);
+  }
+  void Modelo(const std::string& texto) {
+    std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary) << texto;
+  }
+  std::vector<std::string> Cnv() const {
+    std::vector<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(maquina.raiz / "cnv"))
+      nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+  }
+  // "Linha N:" of every error text listed.
+  std::vector<std::string> LinhasComErro() const {
+    std::vector<std::string> r;
+    for (const std::string& e : conversor.Execucao().listaErros) {
+      if (e.starts_with("Linha ")) r.push_back(e.substr(0, e.find('\r')));
+    }
+    return r;
+  }
+
+  AmbienteMaquina maquina;
+  InteracaoFalsa interacao;
+  Conversor conversor{interacao};
+};
+
+TEST_F(ConversorTeste, XmlSemModeloRecusaSemTocarEmNada) {
+  int salvas = 0;
+  conversor.DefineSalvaConfiguracoes([&] { ++salvas; });
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  FonteDe(2);
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(interacao.Mensagens(),
+            std::vector<std::string>{"Arquivo: " + maquina.pasta.string() +
+                                     T("/template_xml_outros.txt\rNão encontrado!"_cp)});
+  EXPECT_EQ(interacao.chamadas.at(0).tipo, kDialogoErro);
+  EXPECT_EQ(salvas, 0);
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 0);
+}
+
+TEST_F(ConversorTeste, SemParametrizacaoRecusa) {
+  conversor.Configuracao().parametrizacao = "  ";
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(interacao.Mensagens(),
+            std::vector<std::string>{
+                T("Nenhuma parametrização selecionada!\r\rFavor selecionar uma parametrização para "
+                  "que a conversão seja realizada"_cp)});
+}
+
+TEST_F(ConversorTeste, ProblemasDaParametrizacaoPorTipo) {
+  struct Caso {
+    TipoArquivo tipo;
+    TipoSaida saida;
+    std::vector<std::string> linhas;
+  };
+  auto problemaColuna = [](std::string_view descricao) {
+    return std::string(descricao) + std::string(" - Coluna não existente na planilha."_cp);
+  };
+  const Caso casos[] = {
+      {TipoArquivo::Simples,
+       TipoSaida::LayoutPadrao,
+       {T("Ramo - Não informado coluna e tamanho nem padrão."_cp), "",
+        T("Placa do Veículo - Não informado coluna e tamanho nem padrão."_cp)}},
+      {TipoArquivo::HeaderDetalhe,
+       TipoSaida::LayoutPadrao,
+       {T("Ramo - Não informado registro, coluna e tamanho nem padrão."_cp), "",
+        T("Placa do Veículo - Não informado registro, coluna e tamanho nem padrão."_cp)}},
+      {TipoArquivo::PlanilhaExcel,
+       TipoSaida::LayoutPadrao,
+       {T("Ramo - Não informado coluna nem padrão."_cp), "",
+        problemaColuna("Placa do Veículo"_cp)}},
+      {TipoArquivo::PlanilhaExcel, TipoSaida::XmlOutros, {problemaColuna("Placa do Veículo"_cp)}},
+      {TipoArquivo::TextoSeparador, TipoSaida::LayoutPadrao, {}},
+  };
+  Modelo("x");
+  FonteDe(1);
+  for (const Caso& c : casos) {
+    ++maquina.instante.hora.segundo;  // each error log in a second of its own
+    InteracaoFalsa falsa;
+    Conversor outro(falsa);
+    TabelaParametrizacao t = TabelaPequena();
+    Altera(t, "mvtmp_ramo", [](LinhaParametrizacao& l) {
+      l.padrao.reset();
+      l.coluna = 3;  // no size; with spreadsheets, a column that exists
+    });
+    if (c.tipo == TipoArquivo::PlanilhaExcel) {
+      Altera(t, "mvtmp_ramo", [](LinhaParametrizacao& l) { l.coluna.reset(); });
+    }
+    Altera(t, "mvtmp_placa", [](LinhaParametrizacao& l) {
+      l.padrao = "  ";
+      l.coluna = 6;  // one more than the preview's columns
+    });
+    outro.Modelo().CdsTemp() = t;
+    outro.Configuracao() = conversor.Configuracao();
+    outro.Configuracao().tipo = c.tipo;
+    outro.Configuracao().saida = c.saida;
+    outro.Configuracao().colunasPrevia = 5;
+    bool aceito = outro.ValidaParametros();
+    EXPECT_EQ(aceito, c.linhas.empty()) << static_cast<int>(c.tipo);
+    if (c.linhas.empty()) {
+      EXPECT_TRUE(falsa.janelas.empty());
+      continue;
+    }
+    ASSERT_EQ(falsa.janelas.size(), 1u);
+    EXPECT_EQ(falsa.janelas[0].titulo,
+              "Foram encontrados os seguintes problemas na parametrização:"_cp);
+    EXPECT_EQ(falsa.janelas[0].linhas, c.linhas) << static_cast<int>(c.tipo);
+  }
+}
+
+TEST_F(ConversorTeste, ProblemasImpedemAExecucao) {
+  FonteDe(2);
+  TabelaParametrizacao t = TabelaPequena();
+  Altera(t, "mvtmp_ramo", [](LinhaParametrizacao& l) { l.padrao.reset(); });
+  conversor.Modelo().CdsTemp() = t;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(interacao.janelas.size(), 1u);
+  EXPECT_TRUE(interacao.Mensagens().empty());
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 0);
+}
+
+TEST_F(ConversorTeste, LinhasDaFaixaRecusadas) {
+  FonteDe(2);
+  conversor.Configuracao().linhaInicial = "-1";
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  conversor.Configuracao().linhaInicial = "1";
+  conversor.Configuracao().linhaFinal.reset();
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  conversor.Configuracao().linhaFinal = 2;
+  conversor.Configuracao().linhaInicial = "abc";
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
+  EXPECT_EQ(interacao.Mensagens(),
+            (std::vector<std::string>{
+                T("É necessário informar a partir de qual linha estão os dados."_cp),
+                T("É necessário informar até qual linha estão os dados."_cp),
+                "Erro ao processar o arquivo: \r\r'abc' is not a valid integer value"}));
+}
+
+TEST_F(ConversorTeste, SimplesComErrosPerguntaEGravaOsValidos) {
+  FonteDe(4);
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  const EstadoExecucao& e = conversor.Execucao();
+  EXPECT_EQ(e.totalRegistros, 4);
+  EXPECT_EQ(e.registrosValidos, 2);
+  EXPECT_EQ(e.registrosComErro, 2);
+  EXPECT_EQ(LinhasComErro(), (std::vector<std::string>{"Linha 2:", "Linha 4:"}));
+  ASSERT_EQ(interacao.chamadas.size(), 5u);
+  EXPECT_EQ(interacao.chamadas[0].metodo, "IniciaProgresso");
+  EXPECT_EQ(interacao.chamadas[0].texto, " Validando as gerações: "_cp);
+  EXPECT_EQ(interacao.chamadas[0].tipo, 4);  // the records in the range
+  EXPECT_EQ(interacao.chamadas[1].metodo, "TerminaProgresso");
+  EXPECT_EQ(interacao.chamadas[2].metodo, "MostraJanelaErros");
+  EXPECT_EQ(interacao.chamadas[3].metodo, "Pergunta");
+  EXPECT_EQ(interacao.chamadas[4].metodo, "MostraMensagem");
+  EXPECT_TRUE(interacao.chamadas[4].texto.starts_with("Conversão realizada com SUCESSO."_cp));
+  EXPECT_EQ(interacao.passos, 4);
+  EXPECT_TRUE(e.arquivoGerado);
+  EXPECT_EQ(Cnv(), std::vector<std::string>{"Versalto_110425_102030_PC01.txt"});
+  std::string saida = AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / Cnv()[0]);
+  EXPECT_EQ(saida.size(), 2u * 571u);
+  EXPECT_EQ(saida.substr(14, 6), "000001");
+  EXPECT_EQ(saida.substr(571 + 14, 6), "000003");
+}
+
+TEST_F(ConversorTeste, FaixaDeLinhasENumerosDosRegistros) {
+  struct Caso {
+    const char* primeira;
+    int64_t ultima;
+    int64_t total;
+    std::vector<std::string> erros;
+  };
+  const Caso casos[] = {
+      {"3", 6, 4, {"Linha 4:", "Linha 6:"}},
+      {"0", 2, 2, {"Linha 2:"}},  // 0: from the first record
+      {"5", kUltimaLinha, 4, {"Linha 6:", "Linha 8:"}},
+      {"7", 20, 2, {"Linha 8:"}},
+      {"6", 5, 0, {}},  // first after last: nothing
+  };
+  FonteDe(8);
+  Modelo("<d>[Numero]</d>");
+  for (const Caso& c : casos) {
+    ++maquina.instante.hora.segundo;  // each error log in a second of its own
+    InteracaoFalsa falsa;
+    Conversor outro(falsa);
+    outro.Modelo().CdsTemp() = TabelaPequena();
+    outro.Configuracao() = conversor.Configuracao();
+    outro.Configuracao().saida = TipoSaida::XmlOutros;
+    outro.Configuracao().linhaInicial = c.primeira;
+    outro.Configuracao().linhaFinal = c.ultima;
+    EXPECT_EQ(outro.CmdProcessarClick(), ResultadoConversao::Concluida);
+    EXPECT_EQ(outro.Execucao().totalRegistros, c.total) << c.primeira;
+    std::vector<std::string> erros;
+    for (const std::string& e : outro.Execucao().listaErros)
+      if (e.starts_with("Linha ")) erros.push_back(e.substr(0, e.find('\r')));
+    EXPECT_EQ(erros, c.erros) << c.primeira;
+    EXPECT_EQ(falsa.chamadas.at(0).tipo, c.total);
+    EXPECT_TRUE(falsa.Mensagens().back().starts_with("Conversão Finalizada."_cp));
+  }
+}
+
+TEST_F(ConversorTeste, FaixaVaziaNoTextoMostraBESemResumo) {
+  FonteDe(4);
+  conversor.Configuracao().linhaInicial = "3";
+  conversor.Configuracao().linhaFinal = 2;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  ASSERT_EQ(interacao.Mensagens().size(), 1u);
+  EXPECT_TRUE(interacao.Mensagens()[0].starts_with("Total de registros : 0."));
+  EXPECT_TRUE(Cnv().empty());
+}
+
+TEST_F(ConversorTeste, InterrupcaoTerminaDepoisDoRegistroAtual) {
+  FonteDe(100);
+  interacao.interromperNoPasso = 10;
+  interacao.respostas = {mrYes};
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 10);
+  EXPECT_TRUE(conversor.Execucao().processamentoInterrompido);
+  EXPECT_TRUE(interacao.Mensagens().back().starts_with("Conversão realizada com SUCESSO."_cp));
+}
+
+TEST_F(ConversorTeste, HeaderDetalheConvertePares) {
+  // Pairs: header line with the number, detail line with the origin.
+  std::string s;
+  for (int par = 1; par <= 5; ++par) {
+    char numero[8];
+    std::snprintf(numero, sizeof numero, "%04d", par);
+    s += std::string(numero) + "\r\n" + "    " + (par == 3 ? "XX" : "SP") + "\r\n";
+  }
+  Fonte(s);
+  conversor.Configuracao().tipo = TipoArquivo::HeaderDetalhe;
+  conversor.Configuracao().linhaInicial = "3";
+  conversor.Configuracao().linhaFinal = 7;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 3);
+  EXPECT_EQ(LinhasComErro(), std::vector<std::string>{"Linha 5:"});
+  EXPECT_EQ(interacao.chamadas.at(0).tipo, 3);
+  std::string saida = AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / Cnv().at(0));
+  EXPECT_EQ(saida.substr(14, 6), "000002");
+  EXPECT_EQ(saida.substr(571 + 14, 6), "000004");
+}
+
+TEST_F(ConversorTeste, HeaderDetalheComLinhasImparesFalha) {
+  Fonte("0001\r\n    SP\r\n0002\r\n");
+  conversor.Configuracao().tipo = TipoArquivo::HeaderDetalhe;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
+  EXPECT_EQ(interacao.Mensagens().back(),
+            T("Erro ao processar o arquivo: \r\rO arquivo selecionado não se trata de um arquivo "
+              "do tipo Header/Detalhe."_cp));
+}
+
+TEST_F(ConversorTeste, SequenciaXmlContinuaDeUmaExecucaoParaAOutra) {
+  FonteDe(3);
+  Modelo("<d>[Numero]</d>");
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  conversor.CmdProcessarClick();
+  ++maquina.instante.hora.segundo;
+  conversor.CmdProcessarClick();
+  EXPECT_EQ(conversor.Execucao().sequenciaXml, 4);
+  EXPECT_EQ(Cnv(), (std::vector<std::string>{
+                       "Versalto_110425_102030_001.XML", "Versalto_110425_102030_002.XML",
+                       "Versalto_110425_102031_003.XML", "Versalto_110425_102031_004.XML"}));
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102031_004.XML"),
+            "<d>3</d>\r\n");
+}
+
+TEST_F(ConversorTeste, SeparadorConverteAFaixaSemALinhaFinalEmBranco) {
+  Fonte("0001;SP\r\n0002;XX\r\n0003;SP\r\n   \r\n");
+  TabelaParametrizacao t = TabelaPequena();
+  Altera(t, "mvtmp_origem", [](LinhaParametrizacao& l) { l.coluna = 2; });
+  Altera(t, "mvtmp_numero", [](LinhaParametrizacao& l) { l.coluna = 1; });
+  conversor.Modelo().CdsTemp() = t;
+  conversor.Configuracao().tipo = TipoArquivo::TextoSeparador;
+  conversor.Configuracao().separador = ";";
+  conversor.Configuracao().linhaInicial = "2";
+  conversor.Configuracao().linhaFinal = 3;
+  interacao.respostas = {mrNo};
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 2);
+  EXPECT_EQ(LinhasComErro(), std::vector<std::string>{"Linha 2:"});
+  EXPECT_TRUE(Cnv().empty());  // answered Não
+
+  conversor.Configuracao().linhaFinal = kUltimaLinha;
+  ++maquina.instante.hora.segundo;
+  conversor.CmdProcessarClick();
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 2);  // the blank last line is not a record
+}
+
+TEST_F(ConversorTeste, FalhaDeLeituraMostraMensagemSemRelatorio) {
+  conversor.Configuracao().arquivo = maquina.raiz / "nao-existe.txt";
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
+  ASSERT_EQ(interacao.Mensagens().size(), 1u);
+  EXPECT_TRUE(interacao.Mensagens()[0].starts_with("Erro ao processar o arquivo: \r\r"));
+  EXPECT_NE(interacao.Mensagens()[0].find("nao-existe.txt"), std::string::npos);
+  EXPECT_TRUE(interacao.janelas.empty());
+  EXPECT_TRUE(Cnv().empty());
+}
+
+TEST_F(ConversorTeste, FalhaNoMeioDaExecucaoNaoDeixaArquivoDeTexto) {
+  // A condition list that cannot be read fails on the first record that reaches it.
+  TabelaParametrizacao t = TabelaPequena();
+  Altera(t, "mvtmp_destino", [](LinhaParametrizacao& l) { l.condicao = "sem barras"; });
+  conversor.Modelo().CdsTemp() = t;
+  FonteDe(3);
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
+  EXPECT_TRUE(interacao.Mensagens().back().starts_with("Erro ao processar o arquivo: \r\r"));
+  EXPECT_EQ(interacao.chamadas.back().metodo, "MostraMensagem");
+  EXPECT_TRUE(Cnv().empty());
+}
+
+}  // namespace
+}  // namespace versalto

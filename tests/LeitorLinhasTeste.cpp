@@ -1,0 +1,95 @@
+#include "source/LeitorLinhas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apoio/AmbienteMaquina.h"
+#include "source/ArquivoTexto.h"
+#include "support/Erros.h"
+
+namespace versalto {
+namespace {
+
+using teste::AmbienteMaquina;
+
+std::vector<std::string> LinhasDoLeitor(const std::filesystem::path& caminho, int64_t& contadas) {
+  LeitorLinhas leitor(caminho);
+  contadas = leitor.QuantidadeLinhas();
+  std::vector<std::string> linhas;
+  std::string_view linha;
+  while (leitor.Proxima(linha))
+    linhas.emplace_back(linha);
+  return linhas;
+}
+
+std::vector<std::string> LinhasDoArquivoTexto(const std::filesystem::path& caminho) {
+  ArquivoTexto a = ArquivoTexto::Le(caminho);
+  std::vector<std::string> linhas;
+  for (std::size_t i = 0; i < a.QuantidadeLinhas(); ++i)
+    linhas.emplace_back(a.Linha(i));
+  return linhas;
+}
+
+// The streamed lines and their count equal what the whole-file reader gives.
+TEST(LeitorLinhas, MesmasLinhasQueOArquivoInteiro) {
+  const std::size_t bloco = std::size_t{1} << 20;
+  const std::string casos[] = {
+      "",
+      "a",
+      "a\r\nb\r\n",
+      "a\nb",
+      "a\rb\r",
+      "a\r\r\nb\n\nc",
+      "\r\n",
+      "S\xc3\xa3o Jos\xc3\xa9\r\n",  // UTF-8: decoded
+      "\xEF\xBB\xBF"
+      "abc\r\ndef",                           // byte order mark
+      "S\xe3o Jos\xe9\r\n",                   // Windows-1252: as it is
+      "ok\r\n\xc3\xa3 e \xe3\r\n",            // not valid UTF-8: as it is
+      std::string(bloco - 1, 'x') + "\r\ny",  // CR LF across the buffer's end
+      std::string(bloco - 1, 'x') + "\ry",    // a lone CR at the buffer's end
+      std::string(bloco, 'x') + "\n" + std::string(10, 'z'),
+      std::string(bloco - 1, 'x') + "\xc3\xa3\r\n",  // UTF-8 sequence across the buffer's end
+      std::string(bloco / 2, 'w') + "\r\n" + std::string(bloco - 100, 'v') + "\r\nz",
+  };
+  AmbienteMaquina maquina;
+  int numero = 0;
+  for (const std::string& conteudo : casos) {
+    auto caminho = maquina.raiz / ("caso" + std::to_string(++numero) + ".txt");
+    std::ofstream(caminho, std::ios::binary) << conteudo;
+    int64_t contadas = -1;
+    std::vector<std::string> esperado = LinhasDoArquivoTexto(caminho);
+    EXPECT_EQ(LinhasDoLeitor(caminho, contadas), esperado) << "caso " << numero;
+    EXPECT_EQ(contadas, static_cast<int64_t>(esperado.size())) << "caso " << numero;
+  }
+}
+
+TEST(LeitorLinhas, RecusasDoArquivoInteiro) {
+  AmbienteMaquina maquina;
+  auto nulo = maquina.raiz / "nulo.txt";
+  std::ofstream(nulo, std::ios::binary) << std::string("a\0b", 3);
+  EXPECT_THROW(LeitorLinhas{nulo}, FalhaFormato);
+  EXPECT_THROW(LeitorLinhas{maquina.raiz / "nao-existe.txt"}, FalhaArquivo);
+  EXPECT_THROW(LeitorLinhas{maquina.raiz}, FalhaArquivo);
+
+  auto longa = maquina.raiz / "longa.txt";
+  std::ofstream(longa, std::ios::binary)
+      << "curta\n"
+      << std::string(ArquivoTexto::kTamanhoMaximoLinha + 1, 'x') << "\n";
+  LeitorLinhas leitor(longa);
+  std::string_view linha;
+  ASSERT_TRUE(leitor.Proxima(linha));
+  try {
+    leitor.Proxima(linha);
+    FAIL() << "linha longa aceita";
+  } catch (const FalhaFormato& f) {
+    EXPECT_NE(std::string(f.what()).find("A linha 2 do arquivo"), std::string::npos) << f.what();
+  }
+}
+
+}  // namespace
+}  // namespace versalto
