@@ -332,14 +332,29 @@ class LeitorFolha {
   }
 
   static TipoCelula LeTipo(std::optional<std::string_view> t) {
-    if (!t || *t == "n") return TipoCelula::Numero;
-    if (*t == "s") return TipoCelula::Compartilhado;
-    if (*t == "b") return TipoCelula::Booleano;
-    if (*t == "e") return TipoCelula::Erro;
-    if (*t == "str") return TipoCelula::Texto;
-    if (*t == "inlineStr") return TipoCelula::Inline;
-    if (*t == "d") return TipoCelula::DataIso;
-    return TipoCelula::Texto;
+    if (!t) return TipoCelula::Numero;
+    // Compared by hand: a call to compare costs more than the rest of the cell's attributes.
+    switch (t->size()) {
+      case 1:
+        switch ((*t)[0]) {
+          case 'n':
+            return TipoCelula::Numero;
+          case 's':
+            return TipoCelula::Compartilhado;
+          case 'b':
+            return TipoCelula::Booleano;
+          case 'e':
+            return TipoCelula::Erro;
+          case 'd':
+            return TipoCelula::DataIso;
+          default:
+            return TipoCelula::Texto;
+        }
+      case 9:
+        return *t == "inlineStr" ? TipoCelula::Inline : TipoCelula::Texto;
+      default:
+        return TipoCelula::Texto;  // "str"
+    }
   }
 
   void FechaCelula() {

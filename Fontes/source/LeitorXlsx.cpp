@@ -128,7 +128,15 @@ class LeitorPasta {
     int foneticos = 0;
     for (auto e = xml.Proximo(); e != EscanerXml::Evento::Fim; e = xml.Proximo()) {
       std::string_view n = xml.Nome();
-      if (e == EscanerXml::Evento::Abertura) {
+      if (e == EscanerXml::Evento::Texto) {
+        if (emTexto && foneticos == 0) {
+          if (xml.Cru()) {
+            bruto.append(xml.Texto());
+          } else {
+            AcrescentaSemReferencias(xml.Texto(), bruto);
+          }
+        }
+      } else if (e == EscanerXml::Evento::Abertura) {
         if (n == "si") {
           emItem = true;
           bruto.clear();
@@ -147,12 +155,6 @@ class LeitorPasta {
           texto.clear();
           AcrescentaTextoPlanilha(bruto, texto);
           textos.push_back(planilha.GuardaTexto(texto));
-        }
-      } else if (emTexto && foneticos == 0) {
-        if (xml.Cru()) {
-          bruto.append(xml.Texto());
-        } else {
-          AcrescentaSemReferencias(xml.Texto(), bruto);
         }
       }
     }
