@@ -17,9 +17,10 @@ arquivo="$pasta/grande.xls"
 [[ -f "$arquivo" ]] || node bench/xls_sheetjs.js gera "$arquivo" "$linhas"
 
 nosso=$(VERSALTO_XLS_BENCH="$arquivo" /usr/bin/time -f "%M" -o "$pasta/nosso.mem" \
-  "$build/bin/micro_LeitorXls" --benchmark_format=csv 2>/dev/null | grep '^"LeituraXls' | cut -d, -f3)
-deles=$(/usr/bin/time -f "%M" -o "$pasta/deles.mem" node bench/xls_sheetjs.js le "$arquivo" | awk '{print $2}')
+  "$build/bin/micro_LeitorXls" --benchmark_format=csv 2>/dev/null | grep '^"LeituraXls' | cut -d, -f3,4)
+deles=$(/usr/bin/time -f "%M" -o "$pasta/deles.mem" node bench/xls_sheetjs.js le "$arquivo" | awk '{print $2 "," $3}')
 printf 'arquivo: %s (%s bytes)\n' "$arquivo" "$(stat -c %s "$arquivo")"
-printf 'versalto: %8.1f ms  pico %6d KB\n' "$nosso" "$(cat "$pasta/nosso.mem")"
-printf 'sheetjs:  %8.1f ms  pico %6d KB\n' "$deles" "$(cat "$pasta/deles.mem")"
-awk -v a="$deles" -v b="$nosso" 'BEGIN { printf "razão (sheetjs / versalto): %.1fx\n", a / b }'
+printf 'versalto: %s ms (parede, processador)  pico %6d KB\n' "$nosso" "$(cat "$pasta/nosso.mem")"
+printf 'sheetjs:  %s ms (parede, processador)  pico %6d KB\n' "$deles" "$(cat "$pasta/deles.mem")"
+awk -v a="$deles" -v b="$nosso" 'BEGIN { split(a, x, ","); split(b, y, ",");
+  printf "razão (sheetjs / versalto): parede %.1fx, processador %.1fx\n", x[1] / y[1], x[2] / y[2] }'

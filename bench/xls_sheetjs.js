@@ -27,6 +27,7 @@ if (acao === "gera") {
   XLSX.writeFile(wb, arquivo, { bookType: "biff8" });
 } else {
   const inicio = process.hrtime.bigint();
+  const cpu = process.cpuUsage();
   const wb = XLSX.readFile(arquivo, { cellDates: false, sheets: 0 });
   const ws = wb.Sheets[wb.SheetNames[0]];
   const faixa = XLSX.utils.decode_range(ws["!ref"]);
@@ -38,5 +39,7 @@ if (acao === "gera") {
     }
   }
   const ms = Number(process.hrtime.bigint() - inicio) / 1e6;
-  console.log(`sheetjs ${ms.toFixed(1)} ms ${celulas} celulas`);
+  const uso = process.cpuUsage(cpu);
+  const cpuMs = (uso.user + uso.system) / 1e3;
+  console.log(`sheetjs ${ms.toFixed(1)} ${cpuMs.toFixed(1)} ${celulas}`);
 }

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"SeparadorDiferenteNaoDivide", "Data", "DMA|S|/||N", "05-03-2024",
                     "05-03-2024"},
         CasoFormato{"LimpaAntesDeCortar", "Data", "DMA|N||2|S", "05/03/24", "05/03/24"},
+        // The parts are cut as delimited lines are: quotes group, a "|" in the value counts.
+        CasoFormato{"AspasAgrupamComoNoSplit", "Data", "DMA|S|/||N", "05/\"03\"/24", "05/03/24"},
+        CasoFormato{"BarraVerticalNoValorSemSeparador", "Data", "DMA|N||2|N", "05|0324", "05|0324"},
         CasoFormato{"CurtoDemaisDaParteVazia", "Data", "DMA|N||4|N", "0503", "0503",
                     "Formato \"DMA|N||4|N\": a parte \"\" do valor \"0503\" não é um número."_cp},
         CasoFormato{"SemLetraAFicaInteiro", "Data", "DMX|N||4|N", "05032024", "05032024"},

@@ -40,9 +40,11 @@ std::string ResumoB(const EstadoExecucao& e) {
 }
 
 std::string ResumoXml(const EstadoExecucao& e) {
-  std::string r = std::string("Conversão Finalizada.\r\rTotal de registros...........: "_cp) +
-                  N(e.totalRegistros) + "." + "\r" +
-                  "Qtdade de doctos gerados.....: " + N(e.registrosValidos) + ".";
+  // Assigned, not initialized: clang 14 crashes on a _cp literal in a local's initializer.
+  std::string r;
+  r = std::string("Conversão Finalizada.\r\rTotal de registros...........: "_cp) +
+      N(e.totalRegistros) + "." + "\r" + "Qtdade de doctos gerados.....: " + N(e.registrosValidos) +
+      ".";
   if (e.registrosComErro > 0) {
     r += "\rQtdade de registros com ERRO.: " + N(e.registrosComErro) + ".";
   }

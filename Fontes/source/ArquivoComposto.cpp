@@ -156,7 +156,8 @@ std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tam
   for (std::size_t i = 0; i < tabelaMini.size(); ++i) {
     tabelaMini[i] = Le32(bytesMini, 4 * i);
   }
-  std::vector<uint32_t> cadeia = Cadeia(inicio, tabelaMini, miniFluxo.size() / kTamanhoMini);
+  std::vector<uint32_t> cadeia =
+      Cadeia(inicio, tabelaMini, (miniFluxo.size() + kTamanhoMini - 1) / kTamanhoMini);
   if (tamanho > static_cast<uint64_t>(cadeia.size()) * kTamanhoMini) {
     Corrompido("fluxo maior que seus setores"_cp);
   }
@@ -166,6 +167,7 @@ std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tam
     if (r.size() >= tamanho) break;
     uint64_t base = static_cast<uint64_t>(setor) * kTamanhoMini;
     uint64_t quanto = std::min<uint64_t>(kTamanhoMini, tamanho - r.size());
+    if (base + quanto > miniFluxo.size()) Corrompido("setor fora do fluxo pequeno"_cp);
     r.insert(r.end(), miniFluxo.begin() + static_cast<std::ptrdiff_t>(base),
              miniFluxo.begin() + static_cast<std::ptrdiff_t>(base + quanto));
   }

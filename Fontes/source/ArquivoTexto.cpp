@@ -26,12 +26,16 @@ std::string LeBytes(const std::filesystem::path& caminho) {
   if (!f) return LeArquivo(caminho);
   std::string bytes;
   try {
+    // One read into a buffer of the file's size; a file that grew meanwhile is read on.
     auto tamanho = std::filesystem::file_size(caminho, erro);
-    if (!erro) bytes.reserve(static_cast<std::size_t>(tamanho));
-    char bloco[1 << 16];
-    std::size_t lidos;
-    while ((lidos = std::fread(bloco, 1, sizeof bloco, f.get())) > 0)
-      bytes.append(bloco, lidos);
+    std::size_t usados = 0;
+    bytes.resize(erro ? std::size_t{1} << 16 : static_cast<std::size_t>(tamanho) + 1);
+    while (std::size_t lidos =
+               std::fread(bytes.data() + usados, 1, bytes.size() - usados, f.get())) {
+      usados += lidos;
+      if (usados == bytes.size()) bytes.resize(bytes.size() * 2);
+    }
+    bytes.resize(usados);
   } catch (const std::bad_alloc&) {
     throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
                        TextoDoCaminho(caminho) + "'.");
@@ -41,6 +45,20 @@ std::string LeBytes(const std::filesystem::path& caminho) {
                        TextoDoCaminho(caminho) + "'.");
   }
   return bytes;
+}
+
+// Bytes below 0x80 only, eight at a time: such a text needs no look for UTF-8.
+bool SoAscii(std::string_view s) {
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t bloco;
+    std::memcpy(&bloco, s.data() + i, 8);
+    if (bloco & 0x8080808080808080ull) return false;
+  }
+  for (; i < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -55,7 +73,7 @@ ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
                        std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
   }
   ArquivoTexto a;
-  a.texto_ = PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
+  a.texto_ = !SoAscii(bytes) && PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
   a.IndexaLinhas(nome);
   return a;
 }
@@ -76,20 +94,24 @@ void ArquivoTexto::IndexaLinhas(std::string_view nome) {
     inicios_.push_back(inicio);
     inicio = proximo;
   };
-  std::size_t i = 0;
-  while (i < n) {
-    char c = p[i];
-    if (c == '\n') {
-      fechaLinha(i, i + 1);
-    } else if (c == '\r') {
-      std::size_t proximo = (i + 1 < n && p[i + 1] == '\n') ? i + 2 : i + 1;
-      fechaLinha(i, proximo);
-      i = proximo;
-      continue;
+  // Lines run from LF to LF; a CR inside a run is a break of its own unless the LF follows it.
+  while (inicio < n) {
+    const auto* lf = static_cast<const char*>(std::memchr(p + inicio, '\n', n - inicio));
+    const std::size_t fimTrecho = lf ? static_cast<std::size_t>(lf - p) : n;
+    std::size_t i = inicio;
+    while (const auto* cr = static_cast<const char*>(std::memchr(p + i, '\r', fimTrecho - i))) {
+      const auto posicao = static_cast<std::size_t>(cr - p);
+      if (lf && posicao + 1 == fimTrecho) break;
+      fechaLinha(posicao, posicao + 1);
+      i = posicao + 1;
     }
-    ++i;
+    if (!lf) {
+      if (inicio < n) fechaLinha(n, n);
+      break;
+    }
+    const bool crlf = fimTrecho > inicio && p[fimTrecho - 1] == '\r';
+    fechaLinha(crlf ? fimTrecho - 1 : fimTrecho, fimTrecho + 1);
   }
-  if (inicio < n) fechaLinha(n, n);
   inicios_.push_back(n);
 }
 

@@ -215,7 +215,11 @@ EscanerXml::Evento EscanerXml::Proximo() {
 
 std::optional<std::string_view> EscanerXml::Atributo(std::string_view nomeLocal) const {
   for (const Atr& a : atributos_) {
-    if (a.nome == nomeLocal) return a.valor;
+    // Compared here, not by a call: a cell asks for its attributes three times.
+    if (a.nome.size() == nomeLocal.size() &&
+        std::equal(a.nome.begin(), a.nome.end(), nomeLocal.begin())) {
+      return a.valor;
+    }
   }
   return std::nullopt;
 }

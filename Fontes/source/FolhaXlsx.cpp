@@ -1,5 +1,7 @@
 #include "source/FolhaXlsx.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -212,32 +214,62 @@ class LeitorFolha {
 
   enum class TipoCelula { Numero, Compartilhado, Booleano, Erro, Texto, Inline, DataIso };
 
+  // Most names are one letter (c, v, t): those are told apart without a call to compare.
+  static bool Eh(std::string_view nome, char letra) { return nome.size() == 1 && nome[0] == letra; }
+
   void Abre(std::string_view nome) {
-    if (nome == "c") {
+    if (Eh(nome, 'c')) {
       AbreCelula();
     } else if (emCelula_) {
-      if (nome == "v") {
+      if (Eh(nome, 'v')) {
         emValor_ = temValor_ = true;
       } else if (nome == "is") {
         emInline_ = temValor_ = true;
-      } else if (nome == "t" && emInline_) {
+      } else if (Eh(nome, 't') && emInline_) {
         emTextoInline_ = true;
       } else if (nome == "rPh" && emInline_) {
         ++foneticos_;
       }
     } else if (nome == "row") {
       AbreLinha();
+    } else if (nome == "dimension") {
+      ReservaPelaDimensao();
+    }
+  }
+
+  // The range the sheet says it uses ("A1:AD100000") sizes the store ahead; the sheet may lie,
+  // so only up to a bound (room reserved and never used is never touched, so costs no memory).
+  void ReservaPelaDimensao() {
+    constexpr int64_t kMaximoReservado = 4'000'000;
+    auto ref = xml_.Atributo("ref");
+    if (!ref) return;
+    std::size_t doisPontos = ref->find(':');
+    if (doisPontos == std::string_view::npos) return;
+    auto inicio = LeReferenciaSemLimite(ref->substr(0, doisPontos));
+    auto fim = LeReferenciaSemLimite(ref->substr(doisPontos + 1));
+    if (!inicio || !fim || fim->linha < inicio->linha || fim->coluna < inicio->coluna) return;
+    int64_t celulas = std::min<int64_t>(
+        (fim->linha - inicio->linha + 1) * (int64_t{fim->coluna} - inicio->coluna + 1),
+        kMaximoReservado);
+    planilha_.Reserva(static_cast<std::size_t>(celulas), static_cast<std::size_t>(celulas) * 8);
+  }
+
+  static std::optional<Referencia> LeReferenciaSemLimite(std::string_view texto) {
+    try {
+      return LeReferencia(texto);
+    } catch (const FalhaFormato&) {
+      return std::nullopt;  // a range beyond the limits sizes nothing; the cells are checked
     }
   }
 
   void Fecha(std::string_view nome) {
-    if (nome == "c") {
+    if (Eh(nome, 'c')) {
       if (emCelula_) FechaCelula();
       emCelula_ = emValor_ = emInline_ = emTextoInline_ = false;
       foneticos_ = 0;
-    } else if (nome == "v") {
+    } else if (Eh(nome, 'v')) {
       emValor_ = false;
-    } else if (nome == "t") {
+    } else if (Eh(nome, 't')) {
       emTextoInline_ = false;
     } else if (nome == "is") {
       emInline_ = false;
@@ -300,14 +332,29 @@ class LeitorFolha {
   }
 
   static TipoCelula LeTipo(std::optional<std::string_view> t) {
-    if (!t || *t == "n") return TipoCelula::Numero;
-    if (*t == "s") return TipoCelula::Compartilhado;
-    if (*t == "b") return TipoCelula::Booleano;
-    if (*t == "e") return TipoCelula::Erro;
-    if (*t == "str") return TipoCelula::Texto;
-    if (*t == "inlineStr") return TipoCelula::Inline;
-    if (*t == "d") return TipoCelula::DataIso;
-    return TipoCelula::Texto;
+    if (!t) return TipoCelula::Numero;
+    // Compared by hand: a call to compare costs more than the rest of the cell's attributes.
+    switch (t->size()) {
+      case 1:
+        switch ((*t)[0]) {
+          case 'n':
+            return TipoCelula::Numero;
+          case 's':
+            return TipoCelula::Compartilhado;
+          case 'b':
+            return TipoCelula::Booleano;
+          case 'e':
+            return TipoCelula::Erro;
+          case 'd':
+            return TipoCelula::DataIso;
+          default:
+            return TipoCelula::Texto;
+        }
+      case 9:
+        return *t == "inlineStr" ? TipoCelula::Inline : TipoCelula::Texto;
+      default:
+        return TipoCelula::Texto;  // "str"
+    }
   }
 
   void FechaCelula() {
@@ -350,13 +397,23 @@ class LeitorFolha {
     if (formato_ != ClasseFormato::Numero) {
       double serial = 0;
       auto [fim, erro] = std::from_chars(v.data(), v.data() + v.size(), serial);
-      if (erro == std::errc() && fim == v.data() + v.size()) {
-        return Adiciona(TextoDeNumero(serial, formato_, contexto_.data1904));
-      }
+      if (erro == std::errc() && fim == v.data() + v.size()) return DataSerial(serial);
     }
     std::size_t n = EscreveNumeroGeral(v, b);
     if (n == 0) Invalido("valor numérico inválido");
     Adiciona(std::string_view(b, n));
+  }
+
+  // Dates repeat down a sheet: the text of a recent serial is kept once and shared by the cells
+  // that show it, as a shared string is, instead of being written and stored again.
+  void DataSerial(double serial) {
+    uint64_t bits = std::bit_cast<uint64_t>(serial) ^ static_cast<uint64_t>(formato_);
+    DataRecente& recente = datasRecentes_[(bits * 0x9E3779B97F4A7C15ull) >> 52];
+    if (!recente.usada || recente.serial != serial || recente.classe != formato_) {
+      std::string texto = TextoDeNumero(serial, formato_, contexto_.data1904);
+      recente = {serial, formato_, true, planilha_.GuardaTexto(texto)};
+    }
+    planilha_.AdicionaCelula(linhaCelula_, coluna_, recente.texto);
   }
 
   // A date written as text (yyyy-mm-dd, with an optional Thh:mm:ss): in the system's forms.
@@ -413,6 +470,13 @@ class LeitorFolha {
   bool emInline_ = false;
   bool emTextoInline_ = false;
   int foneticos_ = 0;
+  struct DataRecente {
+    double serial = 0;
+    ClasseFormato classe = ClasseFormato::Numero;
+    bool usada = false;
+    Planilha::TextoGuardado texto;
+  };
+  std::vector<DataRecente> datasRecentes_ = std::vector<DataRecente>(4096);
   std::string valor_;  // raw text of the cell's value, references resolved
   std::string texto_;  // the value decoded to Windows-1252
 };

@@ -128,7 +128,15 @@ class LeitorPasta {
     int foneticos = 0;
     for (auto e = xml.Proximo(); e != EscanerXml::Evento::Fim; e = xml.Proximo()) {
       std::string_view n = xml.Nome();
-      if (e == EscanerXml::Evento::Abertura) {
+      if (e == EscanerXml::Evento::Texto) {
+        if (emTexto && foneticos == 0) {
+          if (xml.Cru()) {
+            bruto.append(xml.Texto());
+          } else {
+            AcrescentaSemReferencias(xml.Texto(), bruto);
+          }
+        }
+      } else if (e == EscanerXml::Evento::Abertura) {
         if (n == "si") {
           emItem = true;
           bruto.clear();
@@ -147,12 +155,6 @@ class LeitorPasta {
           texto.clear();
           AcrescentaTextoPlanilha(bruto, texto);
           textos.push_back(planilha.GuardaTexto(texto));
-        }
-      } else if (emTexto && foneticos == 0) {
-        if (xml.Cru()) {
-          bruto.append(xml.Texto());
-        } else {
-          AcrescentaSemReferencias(xml.Texto(), bruto);
         }
       }
     }
@@ -196,14 +198,20 @@ class LeitorPasta {
 };
 
 // Every failure of the format names the file: "Não foi possível ler a planilha "x.xlsx": ...".
+std::string MensagemDeFalha(const std::string& nomeArquivo, const char* motivo) {
+  // "Não foi possível", in Windows-1252 bytes: written as _cp here, this literal crashes
+  // clang 14's front end (the fuzz build).
+  std::string m = "N\xE3o foi poss\xEDvel ler a planilha";
+  if (!nomeArquivo.empty()) m += " \"" + nomeArquivo + "\"";
+  return m + ": " + motivo + ".";
+}
+
 template <typename Leitura>
 Planilha ComMensagem(const std::string& nomeArquivo, Leitura&& leitura) {
   try {
     return leitura();
   } catch (const FalhaFormato& f) {
-    std::string m = std::string("Não foi possível ler a planilha"_cp);
-    if (!nomeArquivo.empty()) m += " \"" + nomeArquivo + "\"";
-    throw FalhaFormato(m + ": " + f.what() + ".");
+    throw FalhaFormato(MensagemDeFalha(nomeArquivo, f.what()));
   }
 }
 

@@ -28,6 +28,11 @@ void Planilha::AdicionaCelula(int64_t linha, int32_t coluna, TextoGuardado texto
   quantidadeColunas_ = std::max(quantidadeColunas_, coluna + 1);
 }
 
+void Planilha::Reserva(std::size_t celulas, std::size_t bytesTexto) {
+  celulas_.reserve(celulas_.size() + celulas);
+  textos_.reserve(textos_.size() + bytesTexto);
+}
+
 void Planilha::Conclui() {
   if (ordenada_) return;
   // Stable, so that among repeated cells the last one added ends up last and is kept.

@@ -25,6 +25,9 @@ class Planilha {
   };
   TextoGuardado GuardaTexto(std::string_view texto);
   void AdicionaCelula(int64_t linha, int32_t coluna, TextoGuardado texto);
+  // Room for about that many more cells and bytes of cell text, for a reader that knows the
+  // sheet's size beforehand: growing the store as it fills would copy all it holds, many times.
+  void Reserva(std::size_t celulas, std::size_t bytesTexto);
   // Call once after the last cell: orders the cells for lookup.
   void Conclui();
 

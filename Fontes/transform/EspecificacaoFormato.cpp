@@ -1,6 +1,7 @@
 #include "transform/EspecificacaoFormato.h"
 
 #include <charconv>
+#include <initializer_list>
 
 #include "source/Split.h"
 #include "support/Erros.h"
@@ -27,13 +28,86 @@ std::string_view Trecho(std::string_view s, std::size_t inicio, std::size_t quan
   return inicio >= s.size() ? std::string_view() : s.substr(inicio, quantos);
 }
 
-void AcrescentaNumeroDoisDigitos(std::string& destino, int32_t n) {
-  if (n < 0) destino.push_back('-');
+// A date or time part as a number: plain digits read here, anything else as StrToInt reads it.
+std::optional<int32_t> LeParte(std::string_view parte) {
+  if (parte.empty() || parte.size() > 9) return LeInteiro32(parte);
+  int32_t n = 0;
+  for (char c : parte) {
+    if (c < '0' || c > '9') return LeInteiro32(parte);
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// n with at least two digits (5 -> 05, 024 read as 24 -> 24, 2024 -> 2024), sign first.
+char* EscreveDoisDigitos(char* p, int32_t n) {
+  if (n < 0) *p++ = '-';
   uint32_t absoluto = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-  char b[16];
-  auto fim = std::to_chars(b, b + sizeof b, absoluto).ptr;
-  if (fim - b < 2) destino.push_back('0');
-  destino.append(b, fim);
+  if (absoluto < 100) {
+    *p++ = static_cast<char>('0' + absoluto / 10);
+    *p++ = static_cast<char>('0' + absoluto % 10);
+    return p;
+  }
+  return std::to_chars(p, p + 16, absoluto).ptr;
+}
+
+// What Split does not take as plain field content: controls and blanks, the quote, and "["
+// (which may open the blank token).
+bool EspecialParaSplit(char c) {
+  auto b = static_cast<unsigned char>(c);
+  return (b >= 1 && b <= 32) || c == '"' || c == '[';
+}
+
+bool TemEspecialParaSplit(std::string_view w) {
+  for (char c : w) {
+    if (EspecialParaSplit(c)) return true;
+  }
+  return false;
+}
+
+// `w` cut at `sep` into area.partes exactly as Split cuts it: straight into views of `w` when it
+// holds nothing Split treats specially, through Split otherwise.
+void Divide(std::string_view w, char sep, AreaFormato& area) {
+  area.partes.clear();
+  if (EspecialParaSplit(sep) || TemEspecialParaSplit(w)) {
+    Split(std::string_view(&sep, 1), w, area.campos);
+    area.partes.assign(area.campos.begin(), area.campos.end());
+    return;
+  }
+  if (w.empty()) return;
+  std::size_t inicio = 0;
+  for (;;) {
+    std::size_t p = w.find(sep, inicio);
+    if (p == std::string_view::npos) {
+      area.partes.push_back(w.substr(inicio));
+      return;
+    }
+    area.partes.push_back(w.substr(inicio, p - inicio));
+    inicio = p + 1;
+    if (inicio == w.size()) {
+      area.partes.push_back({});
+      return;
+    }
+  }
+}
+
+// Pieces of `w` joined by "|" and cut again at "|": the pieces themselves when `w` holds no "|"
+// and nothing Split treats specially.
+void DivideTrechos(std::string_view w, std::initializer_list<std::string_view> trechos,
+                   AreaFormato& area) {
+  if (w.find('|') == std::string_view::npos && !TemEspecialParaSplit(w)) {
+    area.partes.assign(trechos.begin(), trechos.end());
+    return;
+  }
+  std::string& juntado = area.juntado;
+  juntado.clear();
+  bool primeiro = true;
+  for (std::string_view t : trechos) {
+    if (!primeiro) juntado.push_back('|');
+    juntado.append(t);
+    primeiro = false;
+  }
+  Divide(juntado, '|', area);
 }
 
 }  // namespace
@@ -188,21 +262,22 @@ void EspecificacaoFormato::Aplica(std::string& valor, AreaFormato& area) const {
   }
 }
 
-void EspecificacaoFormato::MontaPartes(std::string& valor, AreaFormato& area, char juncao) const {
+void EspecificacaoFormato::MontaPartes(std::string& valor, const AreaFormato& area,
+                                       char juncao) const {
   if (falhaOrdem_) throw Falha(*falhaOrdem_);
-  std::string& r = area.texto;
-  r.clear();
+  char r[64];
+  char* fim = r;
   for (std::size_t k = 0; k < 3; ++k) {
-    const std::string& parte = area.partes[indices_[k]];
-    auto n = LeInteiro32(parte);
+    std::string_view parte = area.partes[indices_[k]];
+    auto n = LeParte(parte);
     if (!n) {
       throw Falha(Mensagem(
           Junta({"a parte \"", parte, "\" do valor \"", valor, "\" não é um número."_cp})));
     }
-    if (k > 0) r.push_back(juncao);
-    AcrescentaNumeroDoisDigitos(r, *n);
+    if (k > 0) *fim++ = juncao;
+    fim = EscreveDoisDigitos(fim, *n);
   }
-  valor.swap(r);
+  valor.assign(r, fim);
 }
 
 void EspecificacaoFormato::AplicaData(std::string& valor, AreaFormato& area) const {
@@ -219,16 +294,10 @@ void EspecificacaoFormato::AplicaData(std::string& valor, AreaFormato& area) con
         {0, 2, 2, 2, 4, 4},  // year third: 1-2, 3-4, 5-8
     }};
     const auto& p = kPosicoes[static_cast<std::size_t>(corte_) - 1];
-    std::string& cortado = area.texto;
-    cortado.assign(Trecho(w, p[0], p[1]));
-    cortado.push_back('|');
-    cortado.append(Trecho(w, p[2], p[3]));
-    cortado.push_back('|');
-    cortado.append(Trecho(w, p[4], p[5]));
-    w.swap(cortado);
+    DivideTrechos(w, {Trecho(w, p[0], p[1]), Trecho(w, p[2], p[3]), Trecho(w, p[4], p[5])}, area);
+  } else {
+    Divide(w, cortaPorPosicao_ ? '|' : Separador(), area);
   }
-  char sep = Separador();
-  Split(std::string_view(&sep, 1), w, area.partes);
   if (area.partes.size() != 3) return;
   MontaPartes(valor, area, '/');
 }
@@ -239,20 +308,17 @@ void EspecificacaoFormato::AplicaHora(std::string& valor, AreaFormato& area) con
   w.assign(valor);
   RemoveBrancosNoLugar(w);
   if (limpa_) RemoveChrEspeciaisNoLugar(w);
-  char sep = Separador();
   if (cortaPorPosicao_) {
-    std::string& cortado = area.texto;
-    cortado.assign(Trecho(w, 0, 2));
-    cortado.push_back('|');
-    cortado.append(Trecho(w, 2, 2));
-    cortado.push_back('|');
-    cortado.append(segundosNoCorte_ ? Trecho(w, 4, 2) : std::string_view("00"));
-    w.swap(cortado);
-  } else if (acrescentaSegundos_) {
-    w.append(separador_);
-    w.append("00");
+    std::string_view segundos = segundosNoCorte_ ? Trecho(w, 4, 2) : std::string_view("00");
+    DivideTrechos(w, {Trecho(w, 0, 2), Trecho(w, 2, 2), segundos}, area);
+  } else {
+    char sep = Separador();
+    if (acrescentaSegundos_) {
+      w.append(separador_);
+      w.append("00");
+    }
+    Divide(w, sep, area);
   }
-  Split(std::string_view(&sep, 1), w, area.partes);
   if (area.partes.size() != 3) return;
   MontaPartes(valor, area, ':');
 }
@@ -262,17 +328,18 @@ void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) 
   std::string& w = area.trabalho;
   w.assign(valor);
   if (limpa_) RemoveChrEspeciaisNoLugar(w);
-  char sep = Separador();
   if (cortaPorPosicao_) {
     // The last `casas_` characters are the decimals; a count of at least the length leaves the
     // integer part empty, a count of zero or less the decimals.
     std::size_t casas = casas_ <= 0 ? 0 : static_cast<std::size_t>(casas_);
     std::size_t inteiros = casas >= w.size() ? 0 : w.size() - casas;
-    w.insert(inteiros, 1, '|');
+    std::string_view v = w;
+    DivideTrechos(w, {v.substr(0, inteiros), v.substr(inteiros)}, area);
+  } else {
+    Divide(w, Separador(), area);
   }
-  Split(std::string_view(&sep, 1), w, area.partes);
   if (area.partes.size() != 2) return;
-  std::string& numero = area.texto;
+  std::string& numero = area.numero;
   numero.assign(area.partes[0]);
   numero.push_back(',');
   numero.append(area.partes[1]);

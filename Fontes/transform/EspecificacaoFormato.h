@@ -23,8 +23,11 @@ namespace versalto {
 // Buffers reused from value to value, so that formatting does not allocate once they have grown.
 struct AreaFormato {
   std::string trabalho;
-  std::string texto;
-  std::vector<std::string> partes;
+  std::string juntado;
+  std::string numero;
+  std::vector<std::string> campos;
+  // The value's parts, viewing into the strings above.
+  std::vector<std::string_view> partes;
 };
 
 class EspecificacaoFormato {
@@ -60,7 +63,7 @@ class EspecificacaoFormato {
   void AplicaDecimal(std::string& valor, AreaFormato& area) const;
   // The three parts, in the order the letters were given, each written with at least two digits
   // and joined by `juncao`.
-  void MontaPartes(std::string& valor, AreaFormato& area, char juncao) const;
+  void MontaPartes(std::string& valor, const AreaFormato& area, char juncao) const;
 
   FamiliaTipo familia_ = FamiliaTipo::Nenhuma;
   std::string texto_;  // the trimmed specification

@@ -1,0 +1,36 @@
+// The text source reader on any bytes: it either refuses them with a Falha or gives lines that
+// hold no line break, whose lengths stay within the limit, and that add up to the decoded text.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "source/ArquivoTexto.h"
+#include "support/Erros.h"
+#include "support/Texto.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho) {
+  std::string bytes(reinterpret_cast<const char*>(dados), tamanho);
+  versalto::ArquivoTexto arquivo;
+  try {
+    arquivo = versalto::ArquivoTexto::DeBytes(bytes, "fuzz");
+  } catch (const versalto::Falha&) {
+    return 0;
+  }
+  std::string texto = versalto::PareceUtf8(bytes) ? versalto::Utf8ParaCp1252(bytes) : bytes;
+  std::size_t caracteres = 0;
+  for (std::size_t i = 0; i < arquivo.QuantidadeLinhas(); ++i) {
+    std::string_view linha = arquivo.Linha(i);
+    if (linha.find_first_of("\r\n") != std::string_view::npos) std::abort();
+    if (linha.size() > versalto::ArquivoTexto::kTamanhoMaximoLinha) std::abort();
+    caracteres += linha.size();
+  }
+  std::size_t quebras = 0;
+  for (char c : texto)
+    quebras += c == '\r' || c == '\n';
+  if (caracteres + quebras != texto.size()) std::abort();
+  std::size_t antes = arquivo.QuantidadeLinhas();
+  if (arquivo.RemoveUltimaLinhaEmBranco() && arquivo.QuantidadeLinhas() != antes - 1) std::abort();
+  return 0;
+}
