@@ -47,7 +47,10 @@ TEST(LeitorLinhas, MesmasLinhasQueOArquivoInteiro) {
       "\r\n",
       "S\xc3\xa3o Jos\xc3\xa9\r\n",  // UTF-8: decoded
       "\xEF\xBB\xBF"
-      "abc\r\ndef",                           // byte order mark
+      "abc\r\ndef",    // byte order mark
+      "\xEF\xBB\xBF",  // only the byte order mark: no line
+      "bac\r\xEF\xBB\xBF"
+      "a\r",                                  // U+FEFF at the start of a later line
       "S\xe3o Jos\xe9\r\n",                   // Windows-1252: as it is
       "ok\r\n\xc3\xa3 e \xe3\r\n",            // not valid UTF-8: as it is
       std::string(bloco - 1, 'x') + "\r\ny",  // CR LF across the buffer's end

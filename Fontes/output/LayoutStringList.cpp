@@ -136,7 +136,7 @@ void TLayoutStringList::SetAsInteger(int campo, int64_t valor) {
 }
 
 void TLayoutStringList::SetAsFloat(int campo, const NumeroDecimal& valor) {
-  if (!valor.negativo) {
+  if (!valor.negativo || valor.EhZero()) {
     SetAsFloat(campo, valor.inteiros, valor.fracao);
     return;
   }

@@ -58,8 +58,37 @@ std::size_t CorteSeguro(const std::string& bytes) {
   return n;
 }
 
-bool Utf8Valido(std::string_view bytes) {
-  return SoAscii(bytes.data(), bytes.size()) || PareceUtf8(bytes);
+// Valid UTF-8 throughout (what PareceUtf8 asks of a whole file, here for a piece of one).
+bool Utf8Valido(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n;
+    char32_t cp;
+    char32_t minimo;
+    if (b >= 0xC2 && b <= 0xDF) {
+      n = 2, cp = b & 0x1F, minimo = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      n = 3, cp = b & 0x0F, minimo = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      n = 4, cp = b & 0x07, minimo = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += n;
+  }
+  return true;
 }
 
 }  // namespace
@@ -82,7 +111,8 @@ LeitorLinhas::~LeitorLinhas() {
 
 void LeitorLinhas::Examina() {
   ::posix_fadvise(descritor_, 0, 0, POSIX_FADV_SEQUENTIAL);
-  uint64_t lf = 0, cr = 0, crlf = 0;
+  uint64_t lf = 0, cr = 0, crlf = 0, bytes = 0;
+  bool marca = false;
   bool primeiroBloco = true;
   bool utf8Valido = true;
   bool naoAscii = false;
@@ -101,7 +131,8 @@ void LeitorLinhas::Examina() {
       throw FalhaFormato(std::string("O arquivo '"_cp) + nome_ +
                          std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
     }
-    if (primeiroBloco && tamanho >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) utf8_ = true;
+    if (primeiroBloco && tamanho >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) marca = true;
+    bytes += tamanho;
     primeiroBloco = false;
     if (ultimo == '\r' && p[0] == '\n') ++crlf;
     lf += Conta(p, tamanho, '\n');
@@ -121,8 +152,13 @@ void LeitorLinhas::Examina() {
     }
   }
   if (utf8Valido && !pendente.empty()) utf8Valido = Utf8Valido(pendente);
-  if (naoAscii && utf8Valido) utf8_ = true;
+  utf8_ = marca || (naoAscii && utf8Valido);
   quantidadeLinhas_ = static_cast<int64_t>(lf + cr - crlf) + (ultimo != '\n' && ultimo != '\r');
+  // A file of the byte order mark alone decodes to no text at all.
+  if (marca && bytes == 3) {
+    quantidadeLinhas_ = 0;
+    fimArquivo_ = true;
+  }
   if (::lseek(descritor_, 0, SEEK_SET) < 0) {
     throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + nome_ + "'.");
   }
@@ -169,7 +205,14 @@ std::string_view LeitorLinhas::Entrega(std::size_t inicio, std::size_t fim) {
   ++linhasLidas_;
   std::string_view linha(buffer_.data() + inicio, fim - inicio);
   if (utf8_) {
-    decodificada_ = Utf8ParaCp1252(linha);
+    // Only the file's own start is a byte order mark; elsewhere U+FEFF is a character the code
+    // page lacks.
+    decodificada_.clear();
+    while (linhasLidas_ > 1 && linha.starts_with("\xEF\xBB\xBF")) {
+      decodificada_ += '?';
+      linha.remove_prefix(3);
+    }
+    decodificada_ += Utf8ParaCp1252(linha);
     linha = decodificada_;
   }
   if (linha.size() > ArquivoTexto::kTamanhoMaximoLinha) {
