@@ -97,8 +97,7 @@ BENCHMARK_CAPTURE(Campo, DecimalComSeparador, mvtmp_valor_merc, "1234.5", "S|.||
 BENCHMARK_CAPTURE(Campo, DecimalVazio, mvtmp_vl_container, "", "", "");
 
 // A typical record: the 51 fields, some empty, no format or condition.
-void Registro(benchmark::State& estado) {
-  Ambiente a({});
+std::vector<std::string> ValoresTipicos() {
   std::vector<std::string> valores(kQuantidadeCampos);
   auto define = [&](IdCampo c, std::string_view v) { valores[static_cast<int>(c)] = v; };
   define(mvtmp_codcliente, "12345678000190");
@@ -132,6 +131,12 @@ void Registro(benchmark::State& estado) {
   define(mvtmp_cep_destino, "20040020");
   define(mvtmp_merc_nova, "S");
   define(mvtmp_obser, "Carga geral");
+  return valores;
+}
+
+void Registro(benchmark::State& estado) {
+  Ambiente a({});
+  std::vector<std::string> valores = ValoresTipicos();
   for (auto _ : estado) {
     a.registro.IniciaRegistro(1);
     for (std::size_t i = 0; i < valores.size(); ++i)
@@ -143,5 +148,21 @@ void Registro(benchmark::State& estado) {
       static_cast<double>(estado.iterations() * valores.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Registro);
+
+// The peer: the same record with every raw value only copied into its slot, the least any
+// conversion does per field. Registro / CopiaRegistro is the cost of validation.
+void CopiaRegistro(benchmark::State& estado) {
+  EstadoRegistro registro;
+  std::vector<std::string> valores = ValoresTipicos();
+  for (auto _ : estado) {
+    registro.IniciaRegistro(1);
+    for (std::size_t i = 0; i < valores.size(); ++i)
+      registro.valores[i].assign(valores[i]);
+    benchmark::DoNotOptimize(registro.valores.data());
+  }
+  estado.counters["campos/s"] = benchmark::Counter(
+      static_cast<double>(estado.iterations() * valores.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CopiaRegistro);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/InteracaoFalsa.h"
 #include "model/CatalogoInicial.h"
+#include "model/PacoteDados.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -94,14 +95,16 @@ class ConversorTeste : public ::testing::Test {
     std::sort(nomes.begin(), nomes.end());
     return nomes;
   }
-  // "Linha N:" of every error text listed.
-  std::vector<std::string> LinhasComErro() const {
+  // "Linha N:" of every error text in the last error window.
+  static std::vector<std::string> LinhasComErro(const InteracaoFalsa& falsa) {
     std::vector<std::string> r;
-    for (const std::string& e : conversor.Execucao().listaErros) {
-      if (e.starts_with("Linha ")) r.push_back(e.substr(0, e.find('\r')));
+    if (falsa.janelas.empty()) return r;
+    for (const std::string& l : InteracaoFalsa::LinhasDaJanela(falsa.janelas.back())) {
+      if (l.starts_with("Linha ")) r.push_back(l);
     }
     return r;
   }
+  std::vector<std::string> LinhasComErro() const { return LinhasComErro(interacao); }
 
   AmbienteMaquina maquina;
   InteracaoFalsa interacao;
@@ -188,7 +191,8 @@ TEST_F(ConversorTeste, ProblemasDaParametrizacaoPorTipo) {
     ASSERT_EQ(falsa.janelas.size(), 1u);
     EXPECT_EQ(falsa.janelas[0].titulo,
               "Foram encontrados os seguintes problemas na parametrização:"_cp);
-    EXPECT_EQ(falsa.janelas[0].linhas, c.linhas) << static_cast<int>(c.tipo);
+    EXPECT_EQ(InteracaoFalsa::LinhasDaJanela(falsa.janelas[0]), c.linhas)
+        << static_cast<int>(c.tipo);
   }
 }
 
@@ -273,10 +277,7 @@ TEST_F(ConversorTeste, FaixaDeLinhasENumerosDosRegistros) {
     outro.Configuracao().linhaFinal = c.ultima;
     EXPECT_EQ(outro.CmdProcessarClick(), ResultadoConversao::Concluida);
     EXPECT_EQ(outro.Execucao().totalRegistros, c.total) << c.primeira;
-    std::vector<std::string> erros;
-    for (const std::string& e : outro.Execucao().listaErros)
-      if (e.starts_with("Linha ")) erros.push_back(e.substr(0, e.find('\r')));
-    EXPECT_EQ(erros, c.erros) << c.primeira;
+    EXPECT_EQ(LinhasComErro(falsa), c.erros) << c.primeira;
     EXPECT_EQ(falsa.chamadas.at(0).tipo, c.total);
     EXPECT_TRUE(falsa.Mensagens().back().starts_with("Conversão Finalizada."_cp));
   }
@@ -345,6 +346,30 @@ TEST_F(ConversorTeste, SequenciaXmlContinuaDeUmaExecucaoParaAOutra) {
                        "Versalto_110425_102031_003.XML", "Versalto_110425_102031_004.XML"}));
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102031_004.XML"),
             "<d>3</d>\r\n");
+}
+
+TEST_F(ConversorTeste, PlanilhaRecomecaASequenciaXml) {
+  Modelo("<d>[Numero]</d>");
+  conversor.Modelo().CdsTemp() =
+      LeTabelaParametrizacao(std::filesystem::path(VERSALTO_FIXTURES) / "saida" / "Planilha.xml");
+  ConfiguracaoConversao& c = conversor.Configuracao();
+  c.tipo = TipoArquivo::PlanilhaExcel;
+  c.saida = TipoSaida::XmlOutros;
+  c.arquivo = std::filesystem::path(VERSALTO_FIXTURES) / "saida" / "planilha.xls";
+  c.linhaInicial = "2";
+  c.colunasPrevia = 5;
+  conversor.Execucao().sequenciaXml = 40;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Execucao().sequenciaXml, 3);
+  ++maquina.instante.hora.segundo;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Execucao().sequenciaXml, 3);
+  EXPECT_EQ(Cnv(), (std::vector<std::string>{
+                       "Versalto_110425_102030_001.XML", "Versalto_110425_102030_002.XML",
+                       "Versalto_110425_102030_003.XML", "Versalto_110425_102031_001.XML",
+                       "Versalto_110425_102031_002.XML", "Versalto_110425_102031_003.XML"}));
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102031_003.XML"),
+            "<d>304</d>\r\n");
 }
 
 TEST_F(ConversorTeste, SeparadorConverteAFaixaSemALinhaFinalEmBranco) {

@@ -30,6 +30,10 @@ class RelatorioErrosTeste : public ::testing::Test {
     saida.IniciaExecucao(TabelaDoCatalogo());
   }
 
+  std::vector<std::string> Linhas(std::size_t janela = 0) const {
+    return InteracaoFalsa::LinhasDaJanela(interacao.janelas.at(janela));
+  }
+
   void Valido() {
     EstadoRegistro r = RegistroCompleto();
     saida.ProcessaRegistroTxt(r, execucao);
@@ -54,6 +58,7 @@ class RelatorioErrosTeste : public ::testing::Test {
   TLayoutStringList layout;
   SaidaTxt saida{layout};
   EstadoExecucao execucao;
+  ErrosDaExecucao erros;
   InteracaoFalsa interacao;
 };
 
@@ -61,7 +66,7 @@ TEST_F(RelatorioErrosTeste, JanelaListaOsErrosSeparadosEOTotalEGravaOLog) {
   ComErro(1);
   ComErro(3);
   ComErro(5);
-  MostraErros(execucao, interacao);
+  MostraErros(execucao, erros, interacao);
 
   const std::vector<std::string> linhas = {
       "Linha 1:",         "Documento 4521 - Ramo - Campo vazio.", "",
@@ -71,28 +76,46 @@ TEST_F(RelatorioErrosTeste, JanelaListaOsErrosSeparadosEOTotalEGravaOLog) {
   ASSERT_EQ(interacao.janelas.size(), 1u);
   const JanelaErros& janela = interacao.janelas[0];
   EXPECT_EQ(janela.titulo, "Foram encontrados os seguintes erros durante o processo:");
-  EXPECT_EQ(janela.linhas, linhas);
+  EXPECT_EQ(Linhas(), linhas);
   auto log = maquina.pasta / "Log" / "Versalto_Log_Erros_110425102030_PC01.Log";
   EXPECT_EQ(janela.caminhoLog, log.string());
+  EXPECT_EQ(janela.log, log);
   std::string esperado;
   for (const std::string& l : linhas)
     esperado += l + "\r\n";
   EXPECT_EQ(AmbienteMaquina::Conteudo(log), esperado);
-  // The list itself ends with the separator (a single CR) and the total.
-  ASSERT_EQ(execucao.listaErros.size(), 7u);
-  EXPECT_EQ(execucao.listaErros[5], "\r");
-  EXPECT_EQ(execucao.listaErros[6], "Total de Erros: 3");
+  EXPECT_EQ(Arquivos(maquina.pasta / "Log"), std::vector<std::string>{log.filename().string()});
+}
+
+TEST_F(RelatorioErrosTeste, ListaLongaVaiParaOArquivoSemMudarAsLinhas) {
+  // Entries move to the file in batches of three: the separators stay where they were.
+  for (int linha = 1; linha <= 5; ++linha) {
+    ComErro(linha);
+    erros.Descarrega(execucao, 3);
+  }
+  EXPECT_LE(execucao.listaErros.size(), 3u);
+  MostraErros(execucao, erros, interacao);
+  std::vector<std::string> esperado;
+  for (int linha = 1; linha <= 5; ++linha) {
+    if (linha > 1) esperado.push_back("");
+    esperado.push_back("Linha " + std::to_string(linha) + ":");
+    esperado.push_back("Documento 4521 - Ramo - Campo vazio.");
+  }
+  esperado.push_back("");
+  esperado.push_back("Total de Erros: 5");
+  EXPECT_EQ(Linhas(), esperado);
+  EXPECT_EQ(Arquivos(maquina.pasta / "Log").size(), 1u);  // no temporary file left
 }
 
 TEST_F(RelatorioErrosTeste, TotalDeErrosComSeparadorDeMilhar) {
   execucao.registrosComErro = 1500;
   execucao.listaErros = {"Linha 1:\rx"};
-  MostraErros(execucao, interacao);
-  EXPECT_EQ(interacao.janelas.at(0).linhas.back(), "Total de Erros: 1.500");
+  MostraErros(execucao, erros, interacao);
+  EXPECT_EQ(Linhas().back(), "Total de Erros: 1.500");
 }
 
 TEST_F(RelatorioErrosTeste, SemErrosAJanelaDoXmlNaoAbre) {
-  MostraErros(execucao, interacao);
+  MostraErros(execucao, erros, interacao);
   EXPECT_TRUE(interacao.chamadas.empty());
   EXPECT_TRUE(Arquivos(maquina.pasta / "Log").empty());
 }
@@ -115,7 +138,7 @@ TEST_F(RelatorioErrosTeste, CadaAberturaGravaUmLogNovo) {
 TEST_F(RelatorioErrosTeste, LogQueNaoPodeSerGravadoEFalhaSemJanela) {
   std::filesystem::remove_all(maquina.pasta / "Log");
   execucao.listaErros = {"Linha 1:\rx"};
-  EXPECT_THROW(MostraErros(execucao, interacao), FalhaArquivo);
+  EXPECT_THROW(MostraErros(execucao, erros, interacao), FalhaArquivo);
   EXPECT_TRUE(interacao.janelas.empty());
 }
 
@@ -123,7 +146,7 @@ TEST_F(RelatorioErrosTeste, ErrosEValidosPerguntaAEGravaSoComSim) {
   Valido();
   ComErro(2);
   ComErro(3, "");  // ignored
-  FinalizaConversaoTxt(execucao, saida, interacao);
+  FinalizaConversaoTxt(execucao, erros, saida, interacao);
   ASSERT_EQ(interacao.chamadas.size(), 2u);
   EXPECT_EQ(interacao.chamadas[0].metodo, "MostraJanelaErros");
   EXPECT_EQ(interacao.chamadas[1].metodo, "Pergunta");
@@ -149,7 +172,7 @@ TEST_F(RelatorioErrosTeste, RespostaNaoNaoGravaNemMudaContadores) {
   Valido();
   ComErro(2);
   interacao.respostas = {mrNo};
-  FinalizaConversaoTxt(execucao, saida, interacao);
+  FinalizaConversaoTxt(execucao, erros, saida, interacao);
   EXPECT_FALSE(execucao.arquivoGerado);
   EXPECT_TRUE(Arquivos(maquina.raiz / "cnv").empty());
   EXPECT_EQ(execucao.totalRegistros, 2);
@@ -159,7 +182,7 @@ TEST_F(RelatorioErrosTeste, RespostaNaoNaoGravaNemMudaContadores) {
 
 TEST_F(RelatorioErrosTeste, ErrosSemValidosSoMostramAJanela) {
   ComErro(2);
-  FinalizaConversaoTxt(execucao, saida, interacao);
+  FinalizaConversaoTxt(execucao, erros, saida, interacao);
   ASSERT_EQ(interacao.chamadas.size(), 1u);
   EXPECT_EQ(interacao.chamadas[0].metodo, "MostraJanelaErros");
   EXPECT_FALSE(execucao.arquivoGerado);
@@ -168,7 +191,7 @@ TEST_F(RelatorioErrosTeste, ErrosSemValidosSoMostramAJanela) {
 TEST_F(RelatorioErrosTeste, SemErrosComValidosGravaSemMostrarNada) {
   Valido();
   Valido();
-  FinalizaConversaoTxt(execucao, saida, interacao);
+  FinalizaConversaoTxt(execucao, erros, saida, interacao);
   EXPECT_TRUE(interacao.chamadas.empty());
   EXPECT_TRUE(execucao.arquivoGerado);
   EXPECT_EQ(execucao.registrosValidos, 2);
@@ -177,7 +200,7 @@ TEST_F(RelatorioErrosTeste, SemErrosComValidosGravaSemMostrarNada) {
 TEST_F(RelatorioErrosTeste, TodosIgnoradosOuNenhumRegistroMostramB) {
   ComErro(1, "");
   ComErro(2, "X1");
-  FinalizaConversaoTxt(execucao, saida, interacao);
+  FinalizaConversaoTxt(execucao, erros, saida, interacao);
   EXPECT_EQ(interacao.Mensagens(),
             std::vector<std::string>{std::string(
                 "Total de registros : 2.\r"
@@ -193,7 +216,7 @@ TEST_F(RelatorioErrosTeste, TodosIgnoradosOuNenhumRegistroMostramB) {
 
   EstadoExecucao vazia;
   InteracaoFalsa outra;
-  FinalizaConversaoTxt(vazia, saida, outra);
+  FinalizaConversaoTxt(vazia, erros, saida, outra);
   EXPECT_EQ(outra.Mensagens().at(0).substr(0, 48),
             "Total de registros : 0.\rRegistros IGNORADOS: 0.\r");
   EXPECT_TRUE(Arquivos(maquina.raiz / "cnv").empty());

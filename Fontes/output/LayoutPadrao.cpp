@@ -1,5 +1,7 @@
 #include "output/LayoutPadrao.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "support/Regional.h"
@@ -94,8 +96,8 @@ bool EhDigito(char c) {
 }
 
 // The plain decimal form (what IsFloat accepts), read without copying.
-std::optional<DecimalLido> LeDecimalSimples(std::string_view s) {
-  DecimalLido d;
+bool LeDecimalSimples(std::string_view s, DecimalLido& d) {
+  d = DecimalLido{};
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.negativo = s[i++] == '-';
   std::size_t inicio = i;
@@ -108,87 +110,106 @@ std::optional<DecimalLido> LeDecimalSimples(std::string_view s) {
       ++i;
     d.fracao = s.substr(f, i - f);
   }
-  if (i != s.size() || (d.inteiros.empty() && d.fracao.empty())) return std::nullopt;
-  return d;
-}
-
-std::string_view SemZerosEsquerda(std::string_view digitos) {
-  while (!digitos.empty() && digitos.front() == '0')
-    digitos.remove_prefix(1);
-  return digitos;
+  return i == s.size() && !(d.inteiros.empty() && d.fracao.empty());
 }
 
 bool SoZeros(std::string_view digitos) {
   return digitos.find_first_not_of('0') == std::string_view::npos;
 }
 
-// Digits the number takes in a field with `decimais` implied decimals (the fraction rounded to
-// two places, as the builder writes it).
-std::size_t DigitosNecessarios(const DecimalLido& d, int decimais) {
-  std::string_view inteiros = SemZerosEsquerda(d.inteiros);
-  std::size_t n = inteiros.size();
-  if (decimais > 0) {
-    bool sobe = d.fracao.size() > 2 && d.fracao[2] >= '5';
-    bool vaiUm = sobe && d.fracao.size() >= 2 && d.fracao[0] == '9' && d.fracao[1] == '9';
-    if (vaiUm && inteiros.find_first_not_of('9') == std::string_view::npos) ++n;
-    n += static_cast<std::size_t>(decimais);
+constexpr uint64_t kPotencias[] = {1ULL,
+                                   10ULL,
+                                   100ULL,
+                                   1000ULL,
+                                   10000ULL,
+                                   100000ULL,
+                                   1000000ULL,
+                                   10000000ULL,
+                                   100000000ULL,
+                                   1000000000ULL,
+                                   10000000000ULL,
+                                   100000000000ULL,
+                                   1000000000000ULL,
+                                   10000000000000ULL,
+                                   100000000000000ULL,
+                                   1000000000000000ULL,
+                                   10000000000000000ULL,
+                                   100000000000000000ULL,
+                                   1000000000000000000ULL};
+
+// The number as the field writes it: its integer digits followed by `decimais` digits of the
+// fraction rounded to two places (what the builder writes for 0 or 2 implied decimals).
+// False when it takes more than `tamanho` digits.
+bool ValorNoCampo(const DecimalLido& d, int decimais, int tamanho, uint64_t& valor) {
+  std::string_view inteiros = d.inteiros;
+  while (!inteiros.empty() && inteiros.front() == '0')
+    inteiros.remove_prefix(1);
+  if (inteiros.size() > static_cast<std::size_t>(tamanho)) return false;
+  uint64_t v = 0;
+  for (char c : inteiros)
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  if (decimais == 2) {
+    uint64_t f0 = d.fracao.size() > 0 ? static_cast<uint64_t>(d.fracao[0] - '0') : 0;
+    uint64_t f1 = d.fracao.size() > 1 ? static_cast<uint64_t>(d.fracao[1] - '0') : 0;
+    v = v * 100 + f0 * 10 + f1 + (d.fracao.size() > 2 && d.fracao[2] >= '5' ? 1 : 0);
   }
-  return n;
+  valor = v;
+  return v < kPotencias[tamanho];
 }
 
-// Hundredths of a number known to fit 13 integer digits, rounded half away from zero.
-int64_t Centesimos(const DecimalLido& d) {
-  int64_t v = 0;
-  for (char c : d.inteiros)
-    v = v * 10 + (c - '0');
-  int f0 = d.fracao.size() > 0 ? d.fracao[0] - '0' : 0;
-  int f1 = d.fracao.size() > 1 ? d.fracao[1] - '0' : 0;
-  v = v * 100 + f0 * 10 + f1;
-  if (d.fracao.size() > 2 && d.fracao[2] >= '5') ++v;
-  return d.negativo ? -v : v;
+constexpr char kDoisDigitos[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// `valor` right-aligned in `tamanho` columns with zeros in front (it fits): two digits at a time.
+void EscreveComZeros(char* destino, int tamanho, uint64_t valor) {
+  char* p = destino + tamanho;
+  while (valor >= 100) {
+    p -= 2;
+    std::memcpy(p, kDoisDigitos + 2 * (valor % 100), 2);
+    valor /= 100;
+  }
+  if (valor >= 10) {
+    p -= 2;
+    std::memcpy(p, kDoisDigitos + 2 * valor, 2);
+  } else {
+    *--p = static_cast<char>('0' + valor);
+  }
+  if (p > destino) std::memset(destino, '0', static_cast<std::size_t>(p - destino));
 }
 
-int QuantidadeDigitos(int64_t v) {
-  int n = 1;
-  while (v >= 10) {
-    v /= 10;
-    ++n;
-  }
-  return n;
+enum class Situacao { Aceito, TipoIncorreto, ForaDaFaixa };
+
+// An integer field: the value as a 32-bit integer (0 when it is none and the field says so).
+Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_t& v) {
+  std::optional<int32_t> n = LeInteiro32(valor);
+  if (!n && ouZero) n = 0;
+  if (!n) return Situacao::TipoIncorreto;
+  if (*n < 0 || static_cast<uint64_t>(*n) >= kPotencias[tamanho]) return Situacao::ForaDaFaixa;
+  v = static_cast<uint64_t>(*n);
+  return Situacao::Aceito;
 }
 
-// Builds the problem lines of one record.
-class Problemas {
- public:
-  Problemas(const EstadoRegistro& registro, std::string& erros)
-      : registro_(registro), erros_(erros) {}
-
-  void Adiciona(std::string_view descricao, std::string_view problema, std::string_view valor) {
-    if (erros_.empty()) erros_ = "Linha " + std::to_string(registro_.numero) + ":";
-    erros_ += '\r';
-    erros_ += "Documento ";
-    erros_ += registro_.numeroDocumento;
-    erros_ += " - ";
-    erros_ += descricao;
-    erros_ += " - ";
-    erros_ += problema;
-    erros_ += " (";
-    erros_ += valor;
-    erros_ += ") / (";
-    erros_ += valor;
-    erros_ += ").";
-    encontrados_ = true;
+// A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the
+// platform's float reading of the trimmed value.
+Situacao AvaliaNumero(std::string_view valor, int decimais, int tamanho, bool ouZero, uint64_t& v) {
+  DecimalLido d;
+  std::optional<NumeroDecimal> comExpoente;
+  if (ouZero) {
+    if (!LeDecimalSimples(valor, d)) d = DecimalLido{false, "0", ""};
+  } else {
+    std::string_view aparado = TrimView(valor);
+    if (!LeDecimalSimples(aparado, d)) {
+      comExpoente = LeDecimal(aparado, true);
+      if (!comExpoente) return Situacao::TipoIncorreto;
+      d = DecimalLido{comExpoente->negativo, comExpoente->inteiros, comExpoente->fracao};
+    }
   }
-  bool Encontrados() const { return encontrados_; }
-
- private:
-  const EstadoRegistro& registro_;
-  std::string& erros_;
-  bool encontrados_ = false;
-};
-
-constexpr std::string_view kTipoIncorreto = "Tipo de dado incorreto.";
-constexpr std::string_view kForaDaFaixa = "Valor fora da faixa aceita.";
+  // The layout has no place for a sign.
+  if (d.negativo && !(SoZeros(d.inteiros) && SoZeros(d.fracao))) return Situacao::ForaDaFaixa;
+  return ValorNoCampo(d, decimais, tamanho, v) ? Situacao::Aceito : Situacao::ForaDaFaixa;
+}
 
 }  // namespace
 
@@ -211,86 +232,91 @@ void LayoutPadrao::DefineLayout(TLayoutStringList& layout, const TabelaParametri
 
   bool noveDigitos = NumeroDeNoveDigitos(tabela);
   layout.NewLayout();
+  textos_.clear();
+  inteiros_.clear();
+  numeros_.clear();
   for (std::size_t i = 0; i < kLayoutPadrao.size(); ++i) {
     const CampoPadrao& c = kLayoutPadrao[i];
     int tamanho = c.tamanho;
     if (noveDigitos && i == kPosicaoNumero) tamanho = 9;
     if (noveDigitos && i == kPosicaoBrancos2) tamanho = 32;
-    if (c.tipo == T::Numero || c.tipo == T::NumeroOuZero) {
+    bool numero = c.tipo == T::Numero || c.tipo == T::NumeroOuZero;
+    if (numero) {
       layout.AddNumeric(c.nome, tamanho, c.decimais, false);
     } else {
       layout.AddAlpha(c.nome, tamanho);
     }
+    const TLayoutDef::Campo& definido = (*layout.LayoutAtual())[static_cast<int>(i)];
+    CampoCompilado compilado{definido.inicio - 1, definido.tamanho, c.idCampo, c.decimais,
+                             c.tipo == T::InteiroOuZero || c.tipo == T::NumeroOuZero};
+    colunas_[i] = compilado;
+    if (c.tipo == T::Texto) textos_.push_back(compilado);
+    if (c.tipo == T::Inteiro || c.tipo == T::InteiroOuZero) inteiros_.push_back(compilado);
+    if (numero) numeros_.push_back(compilado);
+    if (c.tipo == T::ConstanteInteira) identifica_ = compilado;
   }
 }
 
 bool LayoutPadrao::AdicionaDados(TLayoutStringList& layout, const EstadoRegistro& registro,
                                  std::string& erros, int64_t& valorIS) const {
-  Problemas problemas(registro, erros);
-  const TLayoutDef& definicao = *layout.LayoutAtual();
   valorIS = 0;
   layout.NewLine();
-  for (int i = 0; i < kCamposLayoutPadrao; ++i) {
-    const CampoPadrao& c = kLayoutPadrao[static_cast<std::size_t>(i)];
-    std::string_view valor =
-        c.idCampo >= 0 ? std::string_view(registro.valores[static_cast<std::size_t>(c.idCampo)])
-                       : std::string_view();
-    auto descricao = [&]() -> const std::string& {
-      return descricoes_[static_cast<std::size_t>(c.idCampo)];
-    };
-    switch (c.tipo) {
-      case T::Brancos:
-        layout.SetAsString(i, "");
-        break;
-      case T::Texto:
-        layout.SetAsString(i, valor);
-        break;
-      case T::ConstanteInteira:
-        layout.SetAsInteger(i, 33);
-        break;
-      case T::Inteiro:
-      case T::InteiroOuZero: {
-        std::optional<int32_t> n = LeInteiro32(valor);
-        if (!n && c.tipo == T::InteiroOuZero) n = 0;
-        if (!n) {
-          problemas.Adiciona(descricao(), kTipoIncorreto, valor);
-        } else if (*n < 0 || QuantidadeDigitos(*n) > definicao[i].tamanho) {
-          problemas.Adiciona(descricao(), kForaDaFaixa, valor);
-        } else {
-          layout.SetAsInteger(i, *n);
-        }
-        break;
-      }
-      case T::Numero:
-      case T::NumeroOuZero: {
-        std::optional<DecimalLido> d;
-        std::optional<NumeroDecimal> comExpoente;
-        if (c.tipo == T::NumeroOuZero) {
-          // IsFloat: no blank, no letter, the plain decimal form; anything else counts as 0.
-          d = LeDecimalSimples(valor);
-          if (!d) d = DecimalLido{false, "0", ""};
-        } else {
-          std::string_view aparado = TrimView(valor);
-          d = LeDecimalSimples(aparado);
-          if (!d && (comExpoente = LeDecimal(aparado, true))) {
-            d = DecimalLido{comExpoente->negativo, comExpoente->inteiros, comExpoente->fracao};
-          }
-        }
-        if (!d) {
-          problemas.Adiciona(descricao(), kTipoIncorreto, valor);
-        } else if ((d->negativo && !(SoZeros(d->inteiros) && SoZeros(d->fracao))) ||
-                   DigitosNecessarios(*d, c.decimais) >
-                       static_cast<std::size_t>(definicao[i].tamanho)) {
-          problemas.Adiciona(descricao(), kForaDaFaixa, valor);
-        } else {
-          layout.SetAsFloat(i, d->inteiros, d->fracao);
-          if (c.idCampo == Id(IdCampo::mvtmp_valor_merc)) valorIS = Centesimos(*d);
-        }
-        break;
-      }
-    }
+  if (Preenche(layout.LinhaEmBranco(), registro, valorIS)) return true;
+  AdicionaProblemas(registro, erros);
+  return false;
+}
+
+// The fields by kind, each kind in one tight loop; false at the first value a field refuses.
+bool LayoutPadrao::Preenche(char* linha, const EstadoRegistro& registro, int64_t& valorIS) const {
+  // Blanks first: blank fields are then done, text fields need only their value's characters.
+  EscreveComZeros(linha + identifica_.inicio, identifica_.tamanho, 33);
+  for (const CampoCompilado& c : textos_) {
+    const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
+    std::memcpy(linha + c.inicio, valor.data(),
+                std::min(valor.size(), static_cast<std::size_t>(c.tamanho)));
   }
-  return !problemas.Encontrados();
+  uint64_t v = 0;
+  for (const CampoCompilado& c : inteiros_) {
+    const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
+    if (AvaliaInteiro(valor, c.tamanho, c.ouZero, v) != Situacao::Aceito) return false;
+    EscreveComZeros(linha + c.inicio, c.tamanho, v);
+  }
+  for (const CampoCompilado& c : numeros_) {
+    const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
+    if (AvaliaNumero(valor, c.decimais, c.tamanho, c.ouZero, v) != Situacao::Aceito) return false;
+    EscreveComZeros(linha + c.inicio, c.tamanho, v);
+    if (c.slot == Id(IdCampo::mvtmp_valor_merc)) valorIS = static_cast<int64_t>(v);
+  }
+  return true;
+}
+
+// The problem line of every field that refuses its value, in the order of the layout.
+void LayoutPadrao::AdicionaProblemas(const EstadoRegistro& registro, std::string& erros) const {
+  for (std::size_t i = 0; i < kLayoutPadrao.size(); ++i) {
+    const CampoPadrao& campo = kLayoutPadrao[i];
+    const CampoCompilado& c = colunas_[i];
+    if (c.slot < 0) continue;
+    const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
+    uint64_t v = 0;
+    Situacao s = Situacao::Aceito;
+    if (campo.tipo == T::Inteiro || campo.tipo == T::InteiroOuZero) {
+      s = AvaliaInteiro(valor, c.tamanho, c.ouZero, v);
+    } else if (campo.tipo == T::Numero || campo.tipo == T::NumeroOuZero) {
+      s = AvaliaNumero(valor, c.decimais, c.tamanho, c.ouZero, v);
+    }
+    if (s == Situacao::Aceito) continue;
+    if (erros.empty()) erros = "Linha " + std::to_string(registro.numero) + ":";
+    erros += "\rDocumento ";
+    erros += registro.numeroDocumento;
+    erros += " - ";
+    erros += descricoes_[static_cast<std::size_t>(c.slot)];
+    erros += s == Situacao::TipoIncorreto ? " - Tipo de dado incorreto. ("
+                                          : " - Valor fora da faixa aceita. (";
+    erros += valor;
+    erros += ") / (";
+    erros += valor;
+    erros += ").";
+  }
 }
 
 }  // namespace versalto

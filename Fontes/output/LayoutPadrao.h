@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Catalogo.h"
 #include "model/TabelaParametrizacao.h"
@@ -59,8 +60,25 @@ class LayoutPadrao {
                      int64_t& valorIS) const;
 
  private:
+  // Where a field lies in the line of the current definition and how it is written.
+  struct CampoCompilado {
+    int inicio = 0;  // from 0
+    int tamanho = 0;
+    int slot = -1;  // in the record's values
+    int decimais = 0;
+    bool ouZero = false;  // 0 when the value is no number
+  };
+
+  bool Preenche(char* linha, const EstadoRegistro& registro, int64_t& valorIS) const;
+  void AdicionaProblemas(const EstadoRegistro& registro, std::string& erros) const;
+
   // Description of each catalogue field for problem lines.
   std::array<std::string, kQuantidadeCampos> descricoes_;
+  std::array<CampoCompilado, kCamposLayoutPadrao> colunas_{};
+  CampoCompilado identifica_;
+  std::vector<CampoCompilado> textos_;
+  std::vector<CampoCompilado> inteiros_;
+  std::vector<CampoCompilado> numeros_;
 };
 
 }  // namespace versalto

@@ -82,6 +82,12 @@ void TLayoutStringList::NewLine() {
   if (layoutAtual_ != nullptr) linha.reserve(static_cast<std::size_t>(layoutAtual_->Largura()));
 }
 
+char* TLayoutStringList::LinhaEmBranco() {
+  std::string& linha = linhas_[static_cast<std::size_t>(LinhaAtual())];
+  linha.assign(static_cast<std::size_t>(layoutAtual_->Largura()), ' ');
+  return linha.data();
+}
+
 int TLayoutStringList::IndexOfField(std::string_view nome) const {
   if (layoutAtual_ == nullptr) return -1;
   std::string_view procurado = TrimView(nome);

@@ -63,6 +63,9 @@ class TLayoutStringList {
   int Count() const { return quantidadeLinhas_; }
   const std::string& operator[](int i) const { return linhas_[static_cast<std::size_t>(i)]; }
   int LinhaAtual() const { return quantidadeLinhas_ - 1; }
+  // The current line as blanks over the whole width of the current definition, for a caller
+  // that then writes the fields' columns itself (the standard writer, once per record).
+  char* LinhaEmBranco();
 
   // Position of the field named `nome` (trimmed, without regard to case) in the current
   // definition; the last one when several bear it; -1 when none.

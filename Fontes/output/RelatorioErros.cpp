@@ -1,7 +1,7 @@
 #include "output/RelatorioErros.h"
 
-#include "output/ArquivoNovo.h"
 #include "output/Resumos.h"
+#include "support/Arquivos.h"
 #include "support/Logs.h"
 #include "support/Regional.h"
 
@@ -9,11 +9,27 @@ namespace versalto {
 
 namespace {
 
-// Appends the separator line and the total, then opens the window.
-void MostraErrosDaExecucao(EstadoExecucao& execucao, Interacao& interacao) {
-  execucao.listaErros.emplace_back("\r");
-  execucao.listaErros.push_back("Total de Erros: " + FormataMilhar(execucao.registrosComErro));
-  AbreJanelaErros(kTituloErrosProcesso, execucao.listaErros, interacao);
+std::filesystem::path PastaLog() {
+  return PastaPrograma() / "Log";
+}
+
+// Names a finished error file and opens the window over it.
+void MostraJanela(std::string_view titulo, const std::filesystem::path& caminho,
+                  Interacao& interacao) {
+  interacao.MostraJanelaErros(JanelaErros{std::string(titulo), TextoDoCaminho(caminho), caminho});
+}
+
+NomeadorArquivo NomeadorLog() {
+  return [parteComputador = ParteComputador()](const DataHora& instante) {
+    return NomeLogErros(instante, parteComputador);
+  };
+}
+
+// Separator and total, then the window.
+void MostraErrosDaExecucao(EstadoExecucao& execucao, ErrosDaExecucao& erros, Interacao& interacao) {
+  std::filesystem::path caminho = erros.Conclui(
+      execucao, {"\r", "Total de Erros: " + FormataMilhar(execucao.registrosComErro)});
+  MostraJanela(kTituloErrosProcesso, caminho, interacao);
 }
 
 }  // namespace
@@ -28,51 +44,87 @@ std::string NomeLogErros(const DataHora& instante, std::string_view parteComputa
   return nome;
 }
 
-std::vector<std::string> LinhasDaJanela(const std::vector<std::string>& lista) {
-  std::vector<std::string> linhas;
-  for (const std::string& entrada : lista) {
-    std::string_view resto = entrada;
-    do {
-      std::size_t fim = resto.find_first_of("\r\n");
-      if (fim == std::string_view::npos) fim = resto.size();
-      linhas.emplace_back(resto.substr(0, fim));
-      if (fim < resto.size() && resto[fim] == '\r' && fim + 1 < resto.size() &&
-          resto[fim + 1] == '\n') {
-        ++fim;
-      }
-      resto = fim < resto.size() ? resto.substr(fim + 1) : std::string_view();
-    } while (!resto.empty());
+void LinhasDaEntrada(std::string_view entrada, std::vector<std::string>& linhas) {
+  linhas.clear();
+  do {
+    std::size_t fim = entrada.find_first_of("\r\n");
+    if (fim == std::string_view::npos) fim = entrada.size();
+    linhas.emplace_back(entrada.substr(0, fim));
+    if (fim < entrada.size() && entrada[fim] == '\r' && fim + 1 < entrada.size() &&
+        entrada[fim + 1] == '\n') {
+      ++fim;
+    }
+    entrada = fim < entrada.size() ? entrada.substr(fim + 1) : std::string_view();
+  } while (!entrada.empty());
+}
+
+ErrosDaExecucao::ErrosDaExecucao() = default;
+ErrosDaExecucao::~ErrosDaExecucao() = default;
+
+void ErrosDaExecucao::EscreveEntrada(std::string_view entrada) {
+  if (!arquivo_) arquivo_ = std::make_unique<ArquivoTemporario>(PastaLog());
+  LinhasDaEntrada(entrada, linhas_);
+  for (const std::string& linha : linhas_) {
+    arquivo_->Escreve(linha);
+    arquivo_->Escreve("\r\n");
   }
-  return linhas;
+}
+
+void ErrosDaExecucao::Descarrega(EstadoExecucao& execucao, std::size_t limite) {
+  std::vector<std::string>& lista = execucao.listaErros;
+  if (lista.size() <= limite || lista.empty()) return;
+  // The list was empty when its first entry came, so that record got no separator.
+  if (entradas_ > 0) EscreveEntrada("");
+  for (const std::string& entrada : lista)
+    EscreveEntrada(entrada);
+  entradas_ += static_cast<int64_t>(lista.size());
+  lista.clear();
+}
+
+bool ErrosDaExecucao::Vazia(const EstadoExecucao& execucao) const {
+  return entradas_ == 0 && execucao.listaErros.empty();
+}
+
+std::filesystem::path ErrosDaExecucao::Conclui(EstadoExecucao& execucao,
+                                               const std::vector<std::string>& linhasFinais) {
+  Descarrega(execucao, 0);
+  for (const std::string& linha : linhasFinais)
+    EscreveEntrada(linha);
+  std::string nome = arquivo_->Nomeia(NomeadorLog());
+  arquivo_.reset();
+  entradas_ = 0;
+  return PastaLog() / nome;
+}
+
+void ErrosDaExecucao::Descarta() noexcept {
+  arquivo_.reset();
+  entradas_ = 0;
 }
 
 void AbreJanelaErros(std::string_view titulo, const std::vector<std::string>& lista,
                      Interacao& interacao) {
-  JanelaErros janela;
-  janela.titulo = titulo;
-  janela.linhas = LinhasDaJanela(lista);
   std::string conteudo;
-  for (const std::string& linha : janela.linhas) {
-    conteudo += linha;
-    conteudo += "\r\n";
+  std::vector<std::string> linhas;
+  for (const std::string& entrada : lista) {
+    LinhasDaEntrada(entrada, linhas);
+    for (const std::string& linha : linhas) {
+      conteudo += linha;
+      conteudo += "\r\n";
+    }
   }
-  std::filesystem::path pasta = PastaPrograma() / "Log";
-  std::string parteComputador = ParteComputador();
-  std::string nome = GravaArquivoNovo(
-      pasta, [&](const DataHora& instante) { return NomeLogErros(instante, parteComputador); },
-      conteudo);
-  janela.caminhoLog = TextoDoCaminho(pasta / nome);
-  interacao.MostraJanelaErros(janela);
+  std::string nome = GravaArquivoNovo(PastaLog(), NomeadorLog(), conteudo);
+  MostraJanela(titulo, PastaLog() / nome, interacao);
 }
 
-void MostraErros(EstadoExecucao& execucao, Interacao& interacao) {
-  if (!execucao.listaErros.empty()) MostraErrosDaExecucao(execucao, interacao);
+void MostraErros(EstadoExecucao& execucao, ErrosDaExecucao& erros, Interacao& interacao) {
+  if (!erros.Vazia(execucao)) MostraErrosDaExecucao(execucao, erros, interacao);
 }
 
-void FinalizaConversaoTxt(EstadoExecucao& execucao, SaidaTxt& saida, Interacao& interacao) {
+void FinalizaConversaoTxt(EstadoExecucao& execucao, ErrosDaExecucao& erros, SaidaTxt& saida,
+                          Interacao& interacao) {
   bool grava = true;
-  if (!execucao.listaErros.empty()) {
-    MostraErrosDaExecucao(execucao, interacao);
+  if (!erros.Vazia(execucao)) {
+    MostraErrosDaExecucao(execucao, erros, interacao);
     if (saida.QuantidadeLinhas() > 0 &&
         interacao.Pergunta(ResumoA(execucao), kDialogoPergunta, kBotoesSimNao) != mrYes) {
       grava = false;

@@ -148,6 +148,7 @@ Conversor::Faixa Conversor::FaixaDeRegistros() const {
 
 void Conversor::IniciaProcedimento() {
   execucao_.IniciaExecucao();
+  erros_.Descarta();
   extracao_.reset();
   validador_ = std::make_unique<Validador>(modelo_.CdsTemp(), configuracao_.saida, registro_,
                                            interacao_, Agora().data.ano);
@@ -168,6 +169,7 @@ bool Conversor::EntregaRegistro() {
   } else {
     saidaTxt_.ProcessaRegistroTxt(registro_, execucao_);
   }
+  erros_.Descarrega(execucao_);
   interacao_.AvancaProgresso();
   if (interacao_.InterrupcaoPedida()) execucao_.processamentoInterrompido = true;
   return execucao_.processamentoInterrompido;
@@ -176,9 +178,9 @@ bool Conversor::EntregaRegistro() {
 void Conversor::FinalizaProcedimento() {
   interacao_.TerminaProgresso();
   if (configuracao_.saida == TipoSaida::XmlOutros) {
-    MostraErros(execucao_, interacao_);
+    MostraErros(execucao_, erros_, interacao_);
   } else {
-    FinalizaConversaoTxt(execucao_, saidaTxt_, interacao_);
+    FinalizaConversaoTxt(execucao_, erros_, saidaTxt_, interacao_);
   }
 }
 
@@ -188,6 +190,7 @@ void Conversor::AbandonaProcedimento() noexcept {
   } catch (...) {
   }
   saidaTxt_.DescartaLinhas();
+  erros_.Descarta();
 }
 
 // Runs the loop `percorre` (which opens its source, starts the progress and hands each record

@@ -16,6 +16,7 @@
 
 #include "model/ModeloParametrizacao.h"
 #include "output/LayoutStringList.h"
+#include "output/RelatorioErros.h"
 #include "output/SaidaTxt.h"
 #include "source/EstadoExecucao.h"
 #include "source/EstadoRegistro.h"
@@ -118,6 +119,7 @@ class Conversor {
   EstadoExecucao execucao_;
   TLayoutStringList layout_;
   SaidaTxt saidaTxt_{layout_};
+  ErrosDaExecucao erros_;
   std::unique_ptr<Validador> validador_;
   std::unique_ptr<Extracao> extracao_;
   std::function<void()> salvaConfiguracoes_;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "source/ArquivoTexto.h"
@@ -18,11 +19,21 @@ namespace {
 
 constexpr std::size_t kBloco = std::size_t{1} << 20;
 
+// Eight bytes at a time: the high bit of any byte set means a non-ASCII character.
 bool SoAscii(const char* p, std::size_t n) {
-  unsigned char acumulado = 0;
-  for (std::size_t i = 0; i < n; ++i)
+  uint64_t acumulado = 0;
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    uint64_t a, b, c, d;
+    std::memcpy(&a, p + i, 8);
+    std::memcpy(&b, p + i + 8, 8);
+    std::memcpy(&c, p + i + 16, 8);
+    std::memcpy(&d, p + i + 24, 8);
+    acumulado |= a | b | c | d;
+  }
+  for (; i < n; ++i)
     acumulado |= static_cast<unsigned char>(p[i]);
-  return acumulado < 0x80;
+  return (acumulado & 0x8080808080808080ULL) == 0;
 }
 
 std::size_t Conta(const char* p, std::size_t n, char c) {

@@ -5,8 +5,8 @@
 // tests with a recording fake. Texts are Windows-1252.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace versalto {
 
@@ -29,11 +29,12 @@ inline constexpr int mrCancel = 2;
 inline constexpr int mrYes = 6;
 inline constexpr int mrNo = 7;
 
-// What the error window shows: its title, its lines and the error log that already holds them.
+// What the error window shows: its title and the error log whose lines are the window's lines
+// (written before the window opens; a list of a million errors is read from it, never held).
 struct JanelaErros {
   std::string titulo;
-  std::vector<std::string> linhas;
-  std::string caminhoLog;
+  std::string caminhoLog;     // as the window shows it
+  std::filesystem::path log;  // the same file, to read the lines from
 };
 
 class Interacao {
@@ -54,14 +55,10 @@ class Interacao {
   virtual bool InterrupcaoPedida() = 0;
 
   // Shows the error window; returns once it is closed. Implementations without a window of
-  // their own get the window's text as an error message, so nothing is lost.
+  // their own show where the error log is as an error message, so nothing is lost.
   virtual void MostraJanelaErros(const JanelaErros& janela) {
-    std::string texto = janela.titulo;
-    for (const std::string& linha : janela.linhas) {
-      texto += '\r';
-      texto += linha;
-    }
-    MostraMensagem(texto, kDialogoErro);
+    MostraMensagem(janela.titulo + "\rArquivo de log salvo em : " + janela.caminhoLog,
+                   kDialogoErro);
   }
 };
 

@@ -4,6 +4,8 @@
 // (mrYes when the queue is empty).
 
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,20 @@ class InteracaoFalsa : public Interacao {
   void MostraJanelaErros(const JanelaErros& janela) override {
     chamadas.push_back({"MostraJanelaErros", janela.titulo, 0, 0});
     janelas.push_back(janela);
+  }
+
+  // The lines of an error window: the lines of its error log.
+  static std::vector<std::string> LinhasDaJanela(const JanelaErros& janela) {
+    std::ifstream log(janela.log, std::ios::binary);
+    std::string texto{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    std::vector<std::string> linhas;
+    for (std::size_t inicio = 0; inicio < texto.size();) {
+      std::size_t fim = texto.find("\r\n", inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      linhas.push_back(texto.substr(inicio, fim - inicio));
+      inicio = fim + 2;
+    }
+    return linhas;
   }
 
   // Texts shown with MostraMensagem, in order.

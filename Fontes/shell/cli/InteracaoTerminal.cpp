@@ -46,15 +46,23 @@ bool InteracaoTerminal::InterrupcaoPedida() {
 }
 
 void InteracaoTerminal::MostraJanelaErros(const JanelaErros& janela) {
-  std::string texto = janela.titulo;
-  texto += '\n';
-  for (const std::string& linha : janela.linhas) {
-    texto += linha;
-    texto += '\n';
+  EscreveTexto(stdout, janela.titulo);
+  // The window's lines are the error log's, read in blocks: a list of any size.
+  std::FILE* log = std::fopen(janela.log.c_str(), "rb");
+  if (log != nullptr) {
+    std::string bloco(std::size_t{1} << 16, '\0');
+    std::string texto;
+    std::size_t lidos;
+    while ((lidos = std::fread(bloco.data(), 1, bloco.size(), log)) > 0) {
+      texto.clear();
+      for (std::size_t i = 0; i < lidos; ++i) {
+        if (bloco[i] != '\r') texto.push_back(bloco[i]);
+      }
+      EscreveBruto(stdout, texto);
+    }
+    std::fclose(log);
   }
-  texto += "Arquivo de log salvo em : ";
-  texto += janela.caminhoLog;
-  EscreveTexto(stdout, texto);
+  EscreveTexto(stdout, "Arquivo de log salvo em : " + janela.caminhoLog);
   std::fputs("\n", stdout);
 }
 

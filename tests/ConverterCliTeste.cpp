@@ -1,0 +1,324 @@
+// versalto-cli converter end to end: small sources of every kind converted in a program folder of
+// their own, with the clock fixed for the test, and every written file compared byte for byte
+// with the expected file in tests/fixtures/saida (worked out from the layout, the placeholders and
+// the error report's rules).
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/Plataforma.h"
+#include "support/Texto.h"
+
+namespace versalto {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(VERSALTO_FIXTURES) / "saida";
+
+std::string Conteudo(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Arquivos(const fs::path& pasta) {
+  std::vector<std::string> nomes;
+  std::error_code erro;
+  for (const auto& e : fs::directory_iterator(pasta, erro))
+    nomes.push_back(e.path().filename().string());
+  std::sort(nomes.begin(), nomes.end());
+  return nomes;
+}
+
+// "_" and the name of this machine when it has a network, as versalto-cli will see it.
+std::string Computador() {
+  return RedePresente() ? "_" + NomeComputador() : "";
+}
+
+struct Resultado {
+  int status;
+  std::string saida;  // standard output, UTF-8
+  std::string erros;  // standard error, UTF-8
+};
+
+class ConverterCli : public ::testing::Test {
+ protected:
+  ConverterCli() {
+    std::string modelo = (fs::temp_directory_path() / "versalto-cli-XXXXXX").string();
+    raiz = mkdtemp(modelo.data());
+    pasta = raiz / "prog";
+    for (const char* tipo : {"Simples", "Header_Detalhe", "Planilha_Excel", "Texto_com_separador"})
+      fs::create_directories(pasta / "Layouts" / tipo);
+    fs::copy_file(kFixtures / "template_xml_outros.txt", pasta / "template_xml_outros.txt");
+  }
+  ~ConverterCli() override {
+    std::error_code erro;
+    fs::remove_all(raiz, erro);
+  }
+
+  void Parametrizacao(const char* tipo, const char* nome, const char* fixture) {
+    fs::copy_file(kFixtures / fixture, pasta / "Layouts" / tipo / (std::string(nome) + ".xml"),
+                  fs::copy_options::overwrite_existing);
+  }
+
+  Resultado Converte(const std::string& argumentos) {
+    fs::path saida = raiz / "stdout.txt";
+    fs::path erros = raiz / "stderr.txt";
+    std::string comando = "VERSALTO_RELOGIO=2024-03-25T14:30:05 '" + std::string(VERSALTO_CLI) +
+                          "' converter " + argumentos + " --pasta-programa '" + pasta.string() +
+                          "' >'" + saida.string() + "' 2>'" + erros.string() + "'";
+    int status = std::system(comando.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Conteudo(saida), Conteudo(erros)};
+  }
+
+  // Compares a written file with its fixture.
+  void Igual(const fs::path& escrito, const char* fixture) {
+    EXPECT_TRUE(fs::exists(escrito)) << escrito;
+    EXPECT_EQ(Conteudo(escrito), Conteudo(kFixtures / fixture)) << escrito << " x " << fixture;
+  }
+
+  fs::path Cnv() const { return raiz / "cnv"; }
+  fs::path LogErros() const {
+    return pasta / "Log" / ("Versalto_Log_Erros_250324143005" + Computador() + ".Log");
+  }
+  std::string NomeTxt(const char* hora = "143005") const {
+    return "Versalto_250324_" + std::string(hora) + Computador() + ".txt";
+  }
+
+  fs::path raiz;
+  fs::path pasta;
+};
+
+TEST_F(ConverterCli, SimplesParaOLayoutPadrao) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  Resultado r = Converte("--tipo simples --parametrizacao Teste --arquivo '" +
+                         (kFixtures / "simples.txt").string() + "'");
+  EXPECT_EQ(r.status, 1) << r.erros;
+  EXPECT_EQ(Arquivos(Cnv()), std::vector<std::string>{NomeTxt()});
+  Igual(Cnv() / NomeTxt(), "simples_esperado.txt");
+  Igual(LogErros(), "simples_erros_esperado.Log");
+  EXPECT_EQ(r.erros, "");
+  const std::string explicacao =
+      "Registros são ignorados por não ser possível identificar o campo Número do Documento.\n";
+  EXPECT_EQ(r.saida,
+            "Foram encontrados os seguintes erros durante o processo:\n"
+            "Linha 2:\n"
+            "Documento 43 - Origem - Valor fora da faixa aceita. (XX) / (XX).\n"
+            "\n"
+            "Linha 3:\n"
+            "Documento 44 - Ramo - Tipo de dado incorreto. (5A) / (5A).\n"
+            "\n"
+            "Linha 6:\n"
+            "Documento 47 - Valor da Mercadoria - Valor fora da faixa aceita. "
+            "(10000000000000,00) / (10000000000000,00).\n"
+            "\n"
+            "Linha 7:\n"
+            "Documento 48 - Valor de Container - Valor fora da faixa aceita. (-01,00) / (-01,00).\n"
+            "\n"
+            "Total de Erros: 4\n"
+            "Arquivo de log salvo em : " +
+                LogErros().string() +
+                "\n\n"
+                "Total de registros : 7.\n"
+                "Registros Válidos  : 2.\n"
+                "Registros IGNORADOS: 1.\n"
+                "Registros com ERRO : 4.\n"
+                "\n\n" +
+                explicacao +
+                "\n"
+                "Deseja gerar conversor para os registros válidos?\n"
+                "Resposta: Sim (--gravar-validos sim)\n"
+                "\n"
+                "Conversão realizada com SUCESSO.\n"
+                "\n"
+                "Valor total da IS............: 10.000.000.001.234,49.\n"
+                "Qtdade de doctos gerados.....: 2.\n"
+                "Qtdade de registros IGNORADOS: 1.\n"
+                "\n" +
+                explicacao +
+                "\n"
+                "Gerado o arquivo:\n" +
+                pasta.string() + "/../cnv/\n" + NomeTxt() + "\n\n");
+  // The general log traces the question, the answer and the summary.
+  std::string logGeral = Conteudo(raiz / "Log" / ("Versalto_250324" + Computador() + ".Log"));
+  EXPECT_NE(logGeral.find("14:30:05 Dialog: Total de registros : 7."), std::string::npos);
+  EXPECT_NE(logGeral.find("Dialog: Clicou OK/SIM"), std::string::npos);
+}
+
+TEST_F(ConverterCli, DocumentoDeNoveDigitosComParametrizacaoPorCaminho) {
+  Resultado r =
+      Converte("--tipo simples --parametrizacao '" + (kFixtures / "SimplesNove.xml").string() +
+               "' --arquivo '" + (kFixtures / "simples.txt").string() + "'");
+  EXPECT_EQ(r.status, 1) << r.erros;
+  Igual(Cnv() / NomeTxt(), "simples_nove_esperado.txt");
+}
+
+TEST_F(ConverterCli, SimplesParaDocumentosXml) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  Resultado r = Converte("--tipo simples --parametrizacao Teste --saida xml --arquivo '" +
+                         (kFixtures / "simples.txt").string() + "'");
+  EXPECT_EQ(r.status, 1) << r.erros;
+  std::vector<std::string> esperados;
+  for (int i = 1; i <= 5; ++i) {
+    std::string numero = "00" + std::to_string(i);
+    esperados.push_back("Versalto_250324_143005_" + numero + ".XML");
+    Igual(Cnv() / esperados.back(), ("simples_xml_esperado_" + numero + ".XML").c_str());
+  }
+  EXPECT_EQ(Arquivos(Cnv()), esperados);
+  Igual(LogErros(), "simples_xml_erros_esperado.Log");
+  EXPECT_TRUE(r.saida.ends_with(
+      "Conversão Finalizada.\n\n"
+      "Total de registros...........: 7.\n"
+      "Qtdade de doctos gerados.....: 5.\n"
+      "Qtdade de registros com ERRO.: 1.\n"
+      "Qtdade de registros IGNORADOS: 1.\n\n"
+      "Registros são ignorados por não ser possível identificar o campo Número do Documento.\n"
+      "\n\n"))
+      << r.saida;
+}
+
+TEST_F(ConverterCli, RespostaNaoNaoDeixaArquivo) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  Resultado r = Converte("--tipo simples --parametrizacao Teste --gravar-validos nao --arquivo '" +
+                         (kFixtures / "simples.txt").string() + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Arquivos(Cnv()).empty());  // not even the temporary file of the lines
+  EXPECT_NE(r.saida.find("Resposta: Não (--gravar-validos nao)\n"), std::string::npos);
+  EXPECT_EQ(r.saida.find("Conversão realizada"), std::string::npos);
+}
+
+TEST_F(ConverterCli, FaixaComecandoEmZeroSoComValidosSaiComZero) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  Resultado r = Converte(
+      "--tipo simples --parametrizacao Teste --linha-inicial 0 --linha-final 1 --arquivo '" +
+      (kFixtures / "simples.txt").string() + "'");
+  EXPECT_EQ(r.status, 0) << r.erros;
+  std::string esperado = Conteudo(kFixtures / "simples_esperado.txt");
+  EXPECT_EQ(Conteudo(Cnv() / NomeTxt()), esperado.substr(0, 571));
+  EXPECT_TRUE(Arquivos(pasta / "Log").empty());
+}
+
+TEST_F(ConverterCli, ArquivoComONomeTomadoEsperaOSegundoSeguinte) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  fs::create_directories(Cnv());
+  std::ofstream(Cnv() / NomeTxt()) << "anterior";
+  Resultado r = Converte("--tipo simples --parametrizacao Teste --arquivo '" +
+                         (kFixtures / "simples.txt").string() + "'");
+  EXPECT_EQ(r.status, 1) << r.erros;
+  EXPECT_EQ(Conteudo(Cnv() / NomeTxt()), "anterior");
+  Igual(Cnv() / NomeTxt("143006"), "simples_esperado.txt");
+}
+
+TEST_F(ConverterCli, HeaderDetalheComFaixaDeHeaders) {
+  Parametrizacao("Header_Detalhe", "Teste", "HeaderDetalhe.xml");
+  Resultado r = Converte(
+      "--tipo header-detalhe --parametrizacao Teste --linha-inicial 3 --linha-final 5 "
+      "--arquivo '" +
+      (kFixtures / "header_detalhe.txt").string() + "'");
+  EXPECT_EQ(r.status, 1) << r.erros;
+  Igual(Cnv() / NomeTxt(), "header_detalhe_esperado.txt");
+  Igual(LogErros(), "header_detalhe_erros_esperado.Log");
+  EXPECT_NE(r.saida.find("Total de registros : 2."), std::string::npos);
+}
+
+TEST_F(ConverterCli, SeparadorComFaixaESemALinhaFinalEmBranco) {
+  Parametrizacao("Texto_com_separador", "Teste", "Separador.xml");
+  std::string fonte = "--arquivo '" + (kFixtures / "separador.csv").string() + "'";
+  Resultado r = Converte(
+      "--tipo separador --separador ';' --parametrizacao Teste "
+      "--linha-inicial 2 --linha-final 3 " +
+      fonte);
+  EXPECT_EQ(r.status, 1) << r.erros;
+  Igual(Cnv() / NomeTxt(), "separador_faixa_esperado.txt");
+  Igual(LogErros(), "separador_erros_esperado.Log");
+
+  fs::remove_all(Cnv());
+  fs::remove_all(pasta / "Log");
+  r = Converte("--tipo separador --separador ';' --parametrizacao Teste " + fonte);
+  EXPECT_EQ(r.status, 1) << r.erros;
+  Igual(Cnv() / NomeTxt(), "separador_esperado.txt");
+  EXPECT_NE(r.saida.find("Total de registros : 4."), std::string::npos);
+}
+
+TEST_F(ConverterCli, PlanilhasXlsEXlsxAPartirDaSegundaLinha) {
+  Parametrizacao("Planilha_Excel", "Teste", "Planilha.xml");
+  for (const char* planilha : {"planilha.xls", "planilha.xlsx"}) {
+    fs::remove_all(Cnv());
+    fs::remove_all(pasta / "Log");
+    Resultado r = Converte("--tipo planilha --parametrizacao Teste --linha-inicial 2 --arquivo '" +
+                           (kFixtures / planilha).string() + "'");
+    EXPECT_EQ(r.status, 1) << planilha << r.erros;
+    Igual(Cnv() / NomeTxt(), "planilha_esperado.txt");
+    Igual(LogErros(), "planilha_erros_esperado.Log");
+    EXPECT_NE(r.saida.find("Total de registros : 4."), std::string::npos) << planilha;
+  }
+}
+
+TEST_F(ConverterCli, PlanilhaComColunaQueNaoExisteERecusada) {
+  Parametrizacao("Planilha_Excel", "Teste", "Planilha.xml");
+  std::string xml = Conteudo(pasta / "Layouts" / "Planilha_Excel" / "Teste.xml");
+  xml.replace(xml.find("COLUNA=\"5\""), 10, "COLUNA=\"6\"");
+  std::ofstream(pasta / "Layouts" / "Planilha_Excel" / "Teste.xml", std::ios::binary) << xml;
+  Resultado r = Converte("--tipo planilha --parametrizacao Teste --arquivo '" +
+                         (kFixtures / "planilha.xlsx").string() + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.saida.find("Foram encontrados os seguintes problemas na parametrização:\n"
+                         "Ramo - Coluna não existente na planilha.\n"),
+            std::string::npos)
+      << r.saida;
+  EXPECT_TRUE(Arquivos(Cnv()).empty());
+}
+
+TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  const std::string fonte = " --arquivo '" + (kFixtures / "simples.txt").string() + "'";
+  struct Caso {
+    std::string argumentos;
+    std::string mensagem;  // in standard error
+    bool antesDoModelo = false;
+  };
+  const Caso casos[] = {
+      {"--tipo simples", "Informe a parametrização (--parametrizacao)."},
+      {"--tipo outro --parametrizacao Teste" + fonte, "Tipo desconhecido"},
+      {"--tipo simples --parametrizacao Teste --saida pdf" + fonte, "Saída desconhecida"},
+      {"--tipo simples --parametrizacao Teste --linha-final x" + fonte, "Linha final inválida"},
+      {"--tipo separador --parametrizacao Teste" + fonte, "Informe o separador de campos"},
+      {"--tipo simples --parametrizacao Outra" + fonte, "Arquivo não encontrado.\n"},
+      {"--tipo simples --parametrizacao Teste --arquivo '" + (raiz / "nao-existe.txt").string() +
+           "'",
+       "Erro ao processar o arquivo: \n\nNão foi possível"},
+      {"--tipo simples --parametrizacao Teste --linha-inicial x" + fonte,
+       "Erro ao processar o arquivo: \n\n'x' is not a valid integer value\n"},
+      {"--tipo simples --parametrizacao Teste --linha-inicial -1" + fonte,
+       "É necessário informar a partir de qual linha estão os dados.\n"},
+  };
+  for (const Caso& c : casos) {
+    Resultado r = Converte(c.argumentos);
+    EXPECT_EQ(r.status, 2) << c.argumentos;
+    EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << c.argumentos << "\n" << r.erros;
+    EXPECT_TRUE(Arquivos(Cnv()).empty()) << c.argumentos;
+  }
+  fs::remove(pasta / "template_xml_outros.txt");
+  Resultado r = Converte("--tipo simples --parametrizacao Teste --saida xml" + fonte);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.erros, "Arquivo: " + pasta.string() + "/template_xml_outros.txt\nNão encontrado!\n");
+}
+
+TEST_F(ConverterCli, AjudaEmPortugues) {
+  Resultado r = Converte("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.saida.find("--gravar-validos sim (padrão) ou nao"), std::string::npos);
+  EXPECT_NE(r.saida.find("VERSALTO_RELOGIO"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace versalto
