@@ -10,6 +10,7 @@
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/InteracaoFalsa.h"
 #include "model/CatalogoInicial.h"
+#include "model/PacoteDados.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -345,6 +346,30 @@ TEST_F(ConversorTeste, SequenciaXmlContinuaDeUmaExecucaoParaAOutra) {
                        "Versalto_110425_102031_003.XML", "Versalto_110425_102031_004.XML"}));
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102031_004.XML"),
             "<d>3</d>\r\n");
+}
+
+TEST_F(ConversorTeste, PlanilhaRecomecaASequenciaXml) {
+  Modelo("<d>[Numero]</d>");
+  conversor.Modelo().CdsTemp() =
+      LeTabelaParametrizacao(std::filesystem::path(VERSALTO_FIXTURES) / "saida" / "Planilha.xml");
+  ConfiguracaoConversao& c = conversor.Configuracao();
+  c.tipo = TipoArquivo::PlanilhaExcel;
+  c.saida = TipoSaida::XmlOutros;
+  c.arquivo = std::filesystem::path(VERSALTO_FIXTURES) / "saida" / "planilha.xls";
+  c.linhaInicial = "2";
+  c.colunasPrevia = 5;
+  conversor.Execucao().sequenciaXml = 40;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Execucao().sequenciaXml, 3);
+  ++maquina.instante.hora.segundo;
+  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Execucao().sequenciaXml, 3);
+  EXPECT_EQ(Cnv(), (std::vector<std::string>{
+                       "Versalto_110425_102030_001.XML", "Versalto_110425_102030_002.XML",
+                       "Versalto_110425_102030_003.XML", "Versalto_110425_102031_001.XML",
+                       "Versalto_110425_102031_002.XML", "Versalto_110425_102031_003.XML"}));
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102031_003.XML"),
+            "<d>304</d>\r\n");
 }
 
 TEST_F(ConversorTeste, SeparadorConverteAFaixaSemALinhaFinalEmBranco) {

@@ -249,6 +249,35 @@ TEST_F(ConverterCli, SeparadorComFaixaESemALinhaFinalEmBranco) {
   EXPECT_NE(r.saida.find("Total de registros : 4."), std::string::npos);
 }
 
+TEST_F(ConverterCli, PlanilhasXlsEXlsxAPartirDaSegundaLinha) {
+  Parametrizacao("Planilha_Excel", "Teste", "Planilha.xml");
+  for (const char* planilha : {"planilha.xls", "planilha.xlsx"}) {
+    fs::remove_all(Cnv());
+    fs::remove_all(pasta / "Log");
+    Resultado r = Converte("--tipo planilha --parametrizacao Teste --linha-inicial 2 --arquivo '" +
+                           (kFixtures / planilha).string() + "'");
+    EXPECT_EQ(r.status, 1) << planilha << r.erros;
+    Igual(Cnv() / NomeTxt(), "planilha_esperado.txt");
+    Igual(LogErros(), "planilha_erros_esperado.Log");
+    EXPECT_NE(r.saida.find("Total de registros : 4."), std::string::npos) << planilha;
+  }
+}
+
+TEST_F(ConverterCli, PlanilhaComColunaQueNaoExisteERecusada) {
+  Parametrizacao("Planilha_Excel", "Teste", "Planilha.xml");
+  std::string xml = Conteudo(pasta / "Layouts" / "Planilha_Excel" / "Teste.xml");
+  xml.replace(xml.find("COLUNA=\"5\""), 10, "COLUNA=\"6\"");
+  std::ofstream(pasta / "Layouts" / "Planilha_Excel" / "Teste.xml", std::ios::binary) << xml;
+  Resultado r = Converte("--tipo planilha --parametrizacao Teste --arquivo '" +
+                         (kFixtures / "planilha.xlsx").string() + "'");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.saida.find("Foram encontrados os seguintes problemas na parametrização:\n"
+                         "Ramo - Coluna não existente na planilha.\n"),
+            std::string::npos)
+      << r.saida;
+  EXPECT_TRUE(Arquivos(Cnv()).empty());
+}
+
 TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
   Parametrizacao("Simples", "Teste", "Simples.xml");
   const std::string fonte = " --arquivo '" + (kFixtures / "simples.txt").string() + "'";
