@@ -79,7 +79,7 @@ class ConversorTeste : public ::testing::Test {
   void FonteDe(int linhas) {
     std::string s;
     for (int i = 1; i <= linhas; ++i) {
-      char numero[8];
+      char numero[16];
       std::snprintf(numero, sizeof numero, "%04d", i);
       s += std::string(numero) + (i % 2 == 1 ? "SP" : "XX") + "\r\n";
     }

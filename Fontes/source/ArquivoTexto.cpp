@@ -73,8 +73,13 @@ ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
                        std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
   }
   ArquivoTexto a;
-  a.texto_ = !SoAscii(bytes) && PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
-  a.IndexaLinhas(nome);
+  try {
+    a.texto_ = !SoAscii(bytes) && PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
+    a.IndexaLinhas(nome);
+  } catch (const std::bad_alloc&) {
+    throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
+                       std::string(nome) + "'.");
+  }
   return a;
 }
 

@@ -25,8 +25,22 @@ std::string_view AntesDoTraco(std::string_view s) {
   return s.substr(0, s.find('-'));
 }
 
+// TrimView, here where the compiler can inline it: it runs for nearly every field.
+std::string_view Apara(std::string_view s) {
+  std::size_t inicio = 0;
+  std::size_t fim = s.size();
+  while (inicio < fim && EhBrancoOuControle(s[inicio]))
+    ++inicio;
+  while (fim > inicio && EhBrancoOuControle(s[fim - 1]))
+    --fim;
+  return s.substr(inicio, fim - inicio);
+}
+
 bool EmBranco(std::string_view s) {
-  return TrimView(s).empty();
+  for (char c : s) {
+    if (!EhBrancoOuControle(c)) return false;
+  }
+  return true;
 }
 
 int32_t Dado(const std::optional<int32_t>& v) {
@@ -91,7 +105,7 @@ void Extracao::GuardaCamposChave(std::size_t linha) {
 // Fixed-width kinds: the cut, trimmed, when position and size are given; the default otherwise.
 std::string_view Extracao::ValorPosicional(const Regra& r, std::string_view linha) const {
   if (r.coluna != 0 && r.tamanho != 0) {
-    std::string_view v = TrimView(Copia(linha, r.coluna, r.tamanho));
+    std::string_view v = Apara(Copia(linha, r.coluna, r.tamanho));
     if (!v.empty()) return v;
   }
   return r.padraoDefault;
@@ -188,7 +202,7 @@ std::string_view Extracao::ValorPlanilha(const Regra& r) const {
         v = Copia(v, r.posIni, r.tamanho != 0 ? r.tamanho : std::numeric_limits<int64_t>::max());
       }
       if (EmBranco(v)) v = r.padrao;
-      return TrimView(v);
+      return Apara(v);
     }
     case FamiliaTipo::Inteiro:
       if (r.coluna == 0 || EmBranco(celula)) return r.padraoDefault;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace versalto {
 
@@ -75,17 +76,25 @@ consteval BytesCp1252<N> ConverteLiteral(const LiteralUtf8<N>& origem) {
   return r;
 }
 
-template <LiteralUtf8 L>
+// The converted bytes live in a template keyed by the characters themselves, not by the literal
+// object: clang 14 crashes when a diagnostic has to print a class-type template argument.
+template <char... C>
 struct Cp1252Estatico {
-  static constexpr BytesCp1252 valor = ConverteLiteral(L);
+  static constexpr char bytes[sizeof...(C) + 1] = {C..., '\0'};
 };
+
+template <LiteralUtf8 L, std::size_t... I>
+constexpr std::string_view VisaoCp1252(std::index_sequence<I...>) {
+  constexpr auto convertido = ConverteLiteral(L);
+  return {Cp1252Estatico<convertido.bytes[I]...>::bytes, convertido.tamanho};
+}
 
 }  // namespace detalhe
 
 // "Não"_cp: the Windows-1252 bytes of a UTF-8 literal, as a view of static storage.
 template <detalhe::LiteralUtf8 L>
 constexpr std::string_view operator""_cp() {
-  return {detalhe::Cp1252Estatico<L>::valor.bytes, detalhe::Cp1252Estatico<L>::valor.tamanho};
+  return detalhe::VisaoCp1252<L>(std::make_index_sequence<sizeof(L.bytes) - 1>{});
 }
 
 // A blank, for trimming, is any byte of code 0 to 32, as the platform's Trim takes it.
