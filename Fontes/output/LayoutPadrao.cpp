@@ -193,7 +193,46 @@ Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_
 
 // A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the
 // platform's float reading of the trimmed value.
+// The common form, digits with an optional comma and no sign or blank, read in one pass; false
+// for any other text (the general reading then decides).
+bool LeNumeroComum(std::string_view s, int decimais, int tamanho, uint64_t& v, Situacao& r) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  uint64_t inteiro = 0;
+  int significativos = 0;
+  for (; i < n && EhDigito(s[i]); ++i) {
+    if (significativos == 0 && s[i] == '0') continue;
+    if (++significativos > 18) return false;
+    inteiro = inteiro * 10 + static_cast<uint64_t>(s[i] - '0');
+  }
+  const bool temInteiros = i > 0;
+  uint64_t centesimos = 0;
+  std::size_t decimaisLidos = 0;
+  if (i < n && s[i] == ',') {
+    for (++i; i < n && EhDigito(s[i]); ++i, ++decimaisLidos) {
+      auto d = static_cast<uint64_t>(s[i] - '0');
+      if (decimaisLidos == 0) centesimos += d * 10;
+      if (decimaisLidos == 1) centesimos += d;
+      if (decimaisLidos == 2 && d >= 5) ++centesimos;
+    }
+  }
+  if (i != n || (!temInteiros && decimaisLidos == 0)) return false;
+  if (significativos > tamanho) {
+    r = Situacao::ForaDaFaixa;
+    return true;
+  }
+  v = decimais == 2 ? inteiro * 100 + centesimos : inteiro;
+  r = v < kPotencias[tamanho] ? Situacao::Aceito : Situacao::ForaDaFaixa;
+  return true;
+}
+
 Situacao AvaliaNumero(std::string_view valor, int decimais, int tamanho, bool ouZero, uint64_t& v) {
+  Situacao comum;
+  if (LeNumeroComum(valor, decimais, tamanho, v, comum)) return comum;
+  if (ouZero && valor.empty()) {
+    v = 0;
+    return Situacao::Aceito;
+  }
   DecimalLido d;
   std::optional<NumeroDecimal> comExpoente;
   if (ouZero) {
