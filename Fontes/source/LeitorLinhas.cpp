@@ -58,39 +58,6 @@ std::size_t CorteSeguro(const std::string& bytes) {
   return n;
 }
 
-// Valid UTF-8 throughout (what PareceUtf8 asks of a whole file, here for a piece of one).
-bool Utf8Valido(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n;
-    char32_t cp;
-    char32_t minimo;
-    if (b >= 0xC2 && b <= 0xDF) {
-      n = 2, cp = b & 0x1F, minimo = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      n = 3, cp = b & 0x0F, minimo = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      n = 4, cp = b & 0x07, minimo = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      auto c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n;
-  }
-  return true;
-}
-
 }  // namespace
 
 LeitorLinhas::LeitorLinhas(const std::filesystem::path& caminho)

@@ -58,30 +58,6 @@ char ByteDoCodigo(char32_t cp) {
   return b < 0 ? '?' : static_cast<char>(b);
 }
 
-// Length of the UTF-8 sequence at s[i] and its code point; 0 when it is not one.
-std::size_t LeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
-  auto b = static_cast<unsigned char>(s[i]);
-  std::size_t n;
-  char32_t minimo;
-  if (b >= 0xC2 && b <= 0xDF) {
-    n = 2, cp = b & 0x1F, minimo = 0x80;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    n = 3, cp = b & 0x0F, minimo = 0x800;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    n = 4, cp = b & 0x07, minimo = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
-
 // The UTF-16 unit of an escape _xHHHH_ at s[i], or -1.
 long UnidadeDoEscape(std::string_view s, std::size_t i) {
   if (s.size() - i < 7 || s[i + 1] != 'x' || s[i + 6] != '_') return -1;
@@ -150,7 +126,7 @@ void AcrescentaTextoPlanilha(std::string_view s, std::string& saida) {
       continue;
     }
     char32_t cp = 0;
-    std::size_t n = LeUtf8(s, i, cp);
+    std::size_t n = LeSequenciaUtf8(s, i, cp);
     if (n == 0) {
       saida.push_back(c);  // a stray byte, as sloppy writers leave: already a Windows-1252 one
       ++i;

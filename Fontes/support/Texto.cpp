@@ -68,6 +68,21 @@ std::string SubstituiTodos(std::string_view texto, std::string_view de, std::str
 
 namespace {
 
+void AcrescentaUtf8(std::string& r, char32_t cp) {
+  if (cp < 0x80) {
+    r.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    r.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    r.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
 // Length of the valid UTF-8 sequence at s[i], with its code point; 0 when invalid.
 std::size_t LeSequenciaUtf8(std::string_view s, std::size_t i, char32_t& cp) {
   auto b = static_cast<unsigned char>(s[i]);
@@ -95,20 +110,14 @@ std::size_t LeSequenciaUtf8(std::string_view s, std::size_t i, char32_t& cp) {
   return n;
 }
 
-void AcrescentaUtf8(std::string& r, char32_t cp) {
-  if (cp < 0x80) {
-    r.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    r.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    r.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+bool Utf8Valido(std::string_view s) {
+  char32_t cp = 0;
+  for (std::size_t i = 0, n = 0; i < s.size(); i += n) {
+    n = LeSequenciaUtf8(s, i, cp);
+    if (n == 0) return false;
   }
+  return true;
 }
-
-}  // namespace
 
 std::string Utf8ParaCp1252(std::string_view utf8) {
   std::string r;
@@ -148,19 +157,9 @@ std::string Cp1252ParaUtf8(std::string_view cp1252) {
 bool PareceUtf8(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return true;
   bool naoAscii = false;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    char32_t cp = 0;
-    std::size_t n = LeSequenciaUtf8(bytes, i, cp);
-    if (n == 0) return false;
-    naoAscii = true;
-    i += n;
-  }
-  return naoAscii;
+  for (char c : bytes)
+    naoAscii |= static_cast<unsigned char>(c) >= 0x80;
+  return naoAscii && Utf8Valido(bytes);
 }
 
 std::string EscapaParaTerminal(std::string_view s) {

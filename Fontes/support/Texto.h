@@ -121,6 +121,11 @@ std::string SubstituiTodos(std::string_view texto, std::string_view de, std::str
 std::string Utf8ParaCp1252(std::string_view utf8);
 std::string Cp1252ParaUtf8(std::string_view cp1252);
 
+// Length of the valid UTF-8 sequence at s[i], with its code point; 0 when it is not one.
+std::size_t LeSequenciaUtf8(std::string_view s, std::size_t i, char32_t& cp);
+// Every byte belongs to a valid UTF-8 sequence.
+bool Utf8Valido(std::string_view s);
+
 // True when the bytes are valid UTF-8 holding at least one non-ASCII character, or begin with
 // the UTF-8 byte order mark: such a source is decoded to Windows-1252 when it is loaded.
 bool PareceUtf8(std::string_view bytes);

@@ -78,14 +78,6 @@ int Recusa(const std::string& mensagem) {
   return kSaidaFalha;
 }
 
-std::optional<TipoArquivo> TipoPorNome(const std::string& nome) {
-  if (nome == "simples") return TipoArquivo::Simples;
-  if (nome == "header-detalhe") return TipoArquivo::HeaderDetalhe;
-  if (nome == "planilha") return TipoArquivo::PlanilhaExcel;
-  if (nome == "separador") return TipoArquivo::TextoSeparador;
-  return std::nullopt;
-}
-
 // Reads the options; a refusal message when they are not what the command takes.
 std::optional<std::string> LeOpcoes(const std::vector<std::string>& argumentos, Opcoes& o) {
   for (std::size_t i = 0; i < argumentos.size(); ++i) {

@@ -31,14 +31,6 @@ class InteracaoPrevia : public Interacao {
   bool InterrupcaoPedida() override { return false; }
 };
 
-std::optional<TipoArquivo> TipoPorNome(const std::string& nome) {
-  if (nome == "simples") return TipoArquivo::Simples;
-  if (nome == "header-detalhe") return TipoArquivo::HeaderDetalhe;
-  if (nome == "planilha") return TipoArquivo::PlanilhaExcel;
-  if (nome == "separador") return TipoArquivo::TextoSeparador;
-  return std::nullopt;
-}
-
 int Recusa(const char* mensagem) {
   std::fprintf(stderr, "%s (versalto-cli previa --ajuda)\n", mensagem);
   return kSaidaFalha;

@@ -2,8 +2,11 @@
 
 // The commands of versalto-cli. Each lives in its own file; main.cpp only dispatches.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "source/TiposArquivo.h"
 
 namespace versalto::cli {
 
@@ -18,6 +21,9 @@ Comando ComandoCatalogo();
 Comando ComandoParametrizacao();
 Comando ComandoPrevia();
 Comando ComandoConverter();
+
+// The source kind named by --tipo (simples, header-detalhe, planilha, separador).
+std::optional<TipoArquivo> TipoPorNome(const std::string& nome);
 
 // Exit status of a refused or failed command.
 inline constexpr int kSaidaFalha = 2;
