@@ -227,6 +227,24 @@ TEST(LayoutPadrao, DescricaoDoProblemaEADaTabela) {
             "Documento 4521 - Ramo do seguro - Tipo de dado incorreto. (X) / (X).");
 }
 
+// The layout's problem line names the field as the validators' lines of the same record do: by
+// the row's DESCRICAO as written, blanks included.
+TEST(LayoutPadrao, DescricaoDoProblemaComoOsValidadoresAEscrevem) {
+  TabelaParametrizacao tabela = TabelaDoCatalogo();
+  LinhaParametrizacao ramo = tabela[*tabela.Localiza("mvtmp_ramo")];
+  ramo.descricao = " Ramo";
+  tabela.Altera(*tabela.Localiza("mvtmp_ramo"), ramo);
+  TLayoutStringList layout;
+  LayoutPadrao padrao;
+  padrao.DefineLayout(layout, tabela);
+  EstadoRegistro r = RegistroCompleto(3);
+  r.Valor(IdCampo::mvtmp_ramo) = "X";
+  std::string erros;
+  int64_t is = 0;
+  EXPECT_FALSE(padrao.AdicionaDados(layout, r, erros, is));
+  EXPECT_EQ(erros, "Linha 3:\rDocumento 4521 -  Ramo - Tipo de dado incorreto. (X) / (X).");
+}
+
 class SaidaTxtTeste : public ::testing::Test {
  protected:
   SaidaTxtTeste() {

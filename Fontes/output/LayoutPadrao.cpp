@@ -266,7 +266,7 @@ void LayoutPadrao::DefineLayout(TLayoutStringList& layout, const TabelaParametri
   for (const LinhaParametrizacao& linha : tabela.Linhas()) {
     if (!linha.campo || !linha.descricao) continue;
     int id = IndiceCampo(*linha.campo);
-    if (id >= 0) descricoes_[static_cast<std::size_t>(id)] = Trim(*linha.descricao);
+    if (id >= 0) descricoes_[static_cast<std::size_t>(id)] = *linha.descricao;
   }
 
   bool noveDigitos = NumeroDeNoveDigitos(tabela);
