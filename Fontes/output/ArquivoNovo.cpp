@@ -98,6 +98,12 @@ void ArquivoTemporario::Escreve(std::string_view bytes) {
   buffer_.append(bytes);
 }
 
+char* ArquivoTemporario::AcrescentaBrancos(std::size_t n) {
+  if (buffer_.size() + n > kTamanhoBuffer) Despeja();
+  buffer_.append(n, ' ');
+  return buffer_.data() + buffer_.size() - n;
+}
+
 void ArquivoTemporario::Despeja() {
   const char* p = buffer_.data();
   std::size_t resta = buffer_.size();

@@ -29,6 +29,10 @@ class ArquivoTemporario {
 
   // Appends bytes (buffered). Throws FalhaArquivo.
   void Escreve(std::string_view bytes);
+  // Appends `n` blanks (buffered; n at most a buffer's size) and returns where they are, for the
+  // caller to write over until its next call; Devolve(n) takes them back. Throws FalhaArquivo.
+  char* AcrescentaBrancos(std::size_t n);
+  void Devolve(std::size_t n) { buffer_.resize(buffer_.size() - n); }
   // Writes what is buffered, closes the file and gives it the name the nomeador gives for the
   // current second, waiting for the next second while that name is taken. Returns the name.
   std::string Nomeia(const NomeadorArquivo& nomeador);

@@ -163,7 +163,7 @@ constexpr char kDoisDigitos[] =
     "8081828384858687888990919293949596979899";
 
 // `valor` right-aligned in `tamanho` columns with zeros in front (it fits): two digits at a time.
-void EscreveComZeros(char* destino, int tamanho, uint64_t valor) {
+inline void EscreveComZeros(char* destino, int tamanho, uint64_t valor) {
   char* p = destino + tamanho;
   while (valor >= 100) {
     p -= 2;
@@ -179,10 +179,40 @@ void EscreveComZeros(char* destino, int tamanho, uint64_t valor) {
   if (p > destino) std::memset(destino, '0', static_cast<std::size_t>(p - destino));
 }
 
+// memcpy for the few characters most values have, without a call: two overlapping
+// fixed-size copies cover any length between one size and its double.
+inline void CopiaCurta(char* destino, const char* origem, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(destino, origem, 8);
+    std::memcpy(destino + n - 8, origem + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(destino, origem, 4);
+    std::memcpy(destino + n - 4, origem + n - 4, 4);
+  } else if (n >= 2 && n < 4) {
+    std::memcpy(destino, origem, 2);
+    std::memcpy(destino + n - 2, origem + n - 2, 2);
+  } else if (n == 1) {
+    *destino = *origem;
+  } else if (n > 16) {
+    std::memcpy(destino, origem, n);
+  }
+}
+
 enum class Situacao { Aceito, TipoIncorreto, ForaDaFaixa };
 
 // An integer field: the value as a 32-bit integer (0 when it is none and the field says so).
 Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_t& v) {
+  // The common form, up to nine plain digits, read here; anything else by LeInteiro32.
+  if (!valor.empty() && valor.size() <= 9) {
+    uint64_t lido = 0;
+    std::size_t i = 0;
+    for (; i < valor.size() && EhDigito(valor[i]); ++i)
+      lido = lido * 10 + static_cast<uint64_t>(valor[i] - '0');
+    if (i == valor.size()) {
+      v = lido;
+      return lido < kPotencias[tamanho] ? Situacao::Aceito : Situacao::ForaDaFaixa;
+    }
+  }
   std::optional<int32_t> n = LeInteiro32(valor);
   if (!n && ouZero) n = 0;
   if (!n) return Situacao::TipoIncorreto;
@@ -298,9 +328,14 @@ void LayoutPadrao::DefineLayout(TLayoutStringList& layout, const TabelaParametri
 
 bool LayoutPadrao::AdicionaDados(TLayoutStringList& layout, const EstadoRegistro& registro,
                                  std::string& erros, int64_t& valorIS) const {
-  valorIS = 0;
   layout.NewLine();
-  if (Preenche(layout.LinhaEmBranco(), registro, valorIS)) return true;
+  return MontaLinha(layout.LinhaEmBranco(), registro, erros, valorIS);
+}
+
+bool LayoutPadrao::MontaLinha(char* linhaEmBranco, const EstadoRegistro& registro,
+                              std::string& erros, int64_t& valorIS) const {
+  valorIS = 0;
+  if (Preenche(linhaEmBranco, registro, valorIS)) return true;
   AdicionaProblemas(registro, erros);
   return false;
 }
@@ -311,8 +346,8 @@ bool LayoutPadrao::Preenche(char* linha, const EstadoRegistro& registro, int64_t
   EscreveComZeros(linha + identifica_.inicio, identifica_.tamanho, 33);
   for (const CampoCompilado& c : textos_) {
     const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
-    std::memcpy(linha + c.inicio, valor.data(),
-                std::min(valor.size(), static_cast<std::size_t>(c.tamanho)));
+    CopiaCurta(linha + c.inicio, valor.data(),
+               std::min(valor.size(), static_cast<std::size_t>(c.tamanho)));
   }
   uint64_t v = 0;
   for (const CampoCompilado& c : inteiros_) {

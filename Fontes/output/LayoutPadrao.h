@@ -58,6 +58,10 @@ class LayoutPadrao {
   // hundredths.
   bool AdicionaDados(TLayoutStringList& layout, const EstadoRegistro& registro, std::string& erros,
                      int64_t& valorIS) const;
+  // The same line written over `linhaEmBranco`, kLarguraLinhaPadrao blanks the caller holds (a
+  // run writes it straight into its output buffer). On false the columns hold a partial line.
+  bool MontaLinha(char* linhaEmBranco, const EstadoRegistro& registro, std::string& erros,
+                  int64_t& valorIS) const;
 
  private:
   // Where a field lies in the line of the current definition and how it is written.

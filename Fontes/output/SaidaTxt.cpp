@@ -40,13 +40,19 @@ void SaidaTxt::IniciaExecucao(const TabelaParametrizacao& tabela) {
 void SaidaTxt::ProcessaRegistroTxt(EstadoRegistro& registro, EstadoExecucao& execucao) {
   int64_t valorIS = 0;
   if (registro.erros.empty()) {
-    layout_.Clear();
-    padrao_.AdicionaDados(layout_, registro, registro.erros, valorIS);
+    // The line is laid out where it is written, after the lines before it; a record the layout
+    // refuses takes its columns back.
+    constexpr std::size_t kComFimDeLinha = kLarguraLinhaPadrao + 2;
+    if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaidaCaminho());
+    char* linha = linhas_->AcrescentaBrancos(kComFimDeLinha);
+    if (padrao_.MontaLinha(linha, registro, registro.erros, valorIS)) {
+      linha[kLarguraLinhaPadrao] = '\r';
+      linha[kLarguraLinhaPadrao + 1] = '\n';
+    } else {
+      linhas_->Devolve(kComFimDeLinha);
+    }
   }
   AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
-    if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaidaCaminho());
-    linhas_->Escreve(layout_[0]);
-    linhas_->Escreve("\r\n");
     ++quantidadeLinhas_;
     execucao.valorTotalISCentesimos += valorIS;
   });

@@ -60,8 +60,18 @@ std::string InteiroComoTexto(const std::optional<int32_t>& v) {
 Extracao::Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro,
                    DestinoValor destino)
     : tabela_(tabela), registro_(registro), destino_(std::move(destino)) {
-  regras_.reserve(tabela.Quantidade());
-  for (const LinhaParametrizacao& l : tabela.Linhas()) {
+  PreparaRegras();
+}
+
+Extracao::Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro,
+                   Validador& validador)
+    : tabela_(tabela), registro_(registro), validador_(&validador) {
+  PreparaRegras();
+}
+
+void Extracao::PreparaRegras() {
+  regras_.reserve(tabela_.Quantidade());
+  for (const LinhaParametrizacao& l : tabela_.Linhas()) {
     Regra r;
     r.familia = FamiliaDeValidacao(TextoDe(l.tipo));
     r.coluna = Dado(l.coluna);
@@ -131,12 +141,12 @@ void Extracao::GeraValores(std::string_view linha, int64_t numeroLinha) {
     const Regra& r = regras_[i];
     if (r.familia != FamiliaTipo::Nenhuma) {
       try {
-        destino_(i, ValorPosicional(r, linha));
+        Entrega(i, ValorPosicional(r, linha));
       } catch (const std::exception& falha) {
         throw Falha(Rastro(i, numeroLinha, linha) + " " + falha.what());
       }
     }
-    GuardaCamposChave(i);
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
   }
 }
 
@@ -146,9 +156,9 @@ void Extracao::GeraValoresHeaderDetalhe(std::string_view header, int64_t numeroL
   for (std::size_t i = 0; i < regras_.size(); ++i) {
     const Regra& r = regras_[i];
     if (r.familia != FamiliaTipo::Nenhuma) {
-      destino_(i, ValorPosicional(r, r.header ? header : detalhe));
+      Entrega(i, ValorPosicional(r, r.header ? header : detalhe));
     }
-    GuardaCamposChave(i);
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
   }
 }
 
@@ -169,8 +179,8 @@ void Extracao::GeraValoresCSV(std::string_view linha, int64_t numeroLinha,
   Split(separador, linha, campos_);
   for (std::size_t i = 0; i < regras_.size(); ++i) {
     const Regra& r = regras_[i];
-    if (r.familia != FamiliaTipo::Nenhuma) destino_(i, ValorSeparado(r));
-    GuardaCamposChave(i);
+    if (r.familia != FamiliaTipo::Nenhuma) Entrega(i, ValorSeparado(r));
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
   }
 }
 
@@ -223,8 +233,8 @@ void Extracao::GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha
   celulas_ = planilha.CelulasDaLinha(numeroLinha - 1);
   for (std::size_t i = 0; i < regras_.size(); ++i) {
     const Regra& r = regras_[i];
-    if (r.familia != FamiliaTipo::Nenhuma) destino_(i, ValorPlanilha(r));
-    GuardaCamposChave(i);
+    if (r.familia != FamiliaTipo::Nenhuma) Entrega(i, ValorPlanilha(r));
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
   }
 }
 

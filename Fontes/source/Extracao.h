@@ -29,10 +29,9 @@ class Extracao {
   // The table and the record state must outlive the extraction, and the table must not change
   // while it is in use.
   Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro, DestinoValor destino);
-  Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro, Validador& validador)
-      : Extracao(tabela, registro, [&validador](std::size_t linha, std::string_view valor) {
-          validador.Valida(linha, valor);
-        }) {}
+  // The run's form: every value goes straight to the validator, with no call through a
+  // std::function for each field.
+  Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro, Validador& validador);
 
   // Kind "Simples". A failure is passed on as a Falha whose message starts with the trace of the
   // row being processed ("Linha N: Campo: ..., Texto: <the line>") and a blank.
@@ -65,6 +64,7 @@ class Extracao {
     Chave chave = Chave::Nenhuma;
   };
 
+  void PreparaRegras();
   void IniciaRegistro(int64_t numeroLinha);
   std::string_view ValorPosicional(const Regra& r, std::string_view linha) const;
   std::string_view ValorSeparado(const Regra& r) const;
@@ -73,8 +73,17 @@ class Extracao {
   void GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha);
   std::string Rastro(std::size_t linha, int64_t numeroLinha, std::string_view texto) const;
 
+  void Entrega(std::size_t linha, std::string_view valor) {
+    if (validador_ != nullptr) {
+      validador_->Valida(linha, valor);
+    } else {
+      destino_(linha, valor);
+    }
+  }
+
   const TabelaParametrizacao& tabela_;
   EstadoRegistro& registro_;
+  Validador* validador_ = nullptr;  // when set, destino_ is not used
   DestinoValor destino_;
   std::vector<Regra> regras_;
   std::vector<std::string> campos_;               // the split delimited line
