@@ -114,17 +114,18 @@ TEST_F(ArquivosParametrizacaoTeste, EscolherNomeCarregaArquivoAtualizado) {
 
 TEST_F(ArquivosParametrizacaoTeste, EscolherSemArquivoOuVazio) {
   Escreve(Simples("A.XML"), LeArquivo(kFixtures / "catalogo.xml"));
+  fs::create_directories(Simples("Pasta.xml"));  // a folder is no parametrization file
   LinhaParametrizacao editada = modelo.CdsTemp()[0];
   editada.coluna = 9;
   modelo.CdsTemp().Altera(0, editada);
   TabelaParametrizacao editadaAntes = modelo.CdsTemp();
 
-  for (const char* nome : {"A.XML", "nada", "../Simples/A"}) {
+  for (const char* nome : {"A.XML", "nada", "../Simples/A", "Pasta"}) {
     modelo.CmbArquivosClick(nome);
     EXPECT_EQ(modelo.CdsTemp(), editadaAntes) << nome;
   }
   EXPECT_EQ(interacao.Mensagens(),
-            std::vector<std::string>(3, "Arquivo não encontrado."_cp.data()));
+            std::vector<std::string>(4, "Arquivo não encontrado."_cp.data()));
   EXPECT_EQ(interacao.chamadas[0].tipo, kDialogoErro);
   // The empty entry (blanks only too) reloads the catalogue without asking.
   modelo.CmbArquivosClick(" ");
@@ -262,6 +263,8 @@ TEST_F(ArquivosParametrizacaoTeste, NomeInvalidoERecusado) {
 TEST_F(ArquivosParametrizacaoTeste, FalhaAoGravarSobeEDeixaOQueHavia) {
   fs::create_directories(Simples("Pasta.xml") / "dentro");
   EXPECT_THROW(modelo.BtnSalvarClick("Pasta"), FalhaArquivo);
+  // A folder in the way is no existing file: nothing is asked before the write fails.
+  EXPECT_TRUE(interacao.chamadas.empty());
   EXPECT_TRUE(fs::is_directory(Simples("Pasta.xml") / "dentro"));
   EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
 }

@@ -38,6 +38,12 @@ std::string NomeDoDisco(const std::string& nome) {
   return Utf8ParaCp1252(nome);
 }
 
+// A file, as the platform's file test sees it: a folder of that name is none.
+bool ArquivoExiste(const std::filesystem::path& caminho) {
+  std::error_code erro;
+  return std::filesystem::is_regular_file(caminho, erro);
+}
+
 bool MenorSemCaixa(const std::string& a, const std::string& b) {
   std::string ma = Maiusculas(a), mb = Maiusculas(b);
   return ma != mb ? ma < mb : a < b;
@@ -105,9 +111,7 @@ void ModeloParametrizacao::CmbArquivosClick(std::string_view texto) {
   try {
     // A name that would leave the kind folder (from a remembered setting) is never opened, so
     // that no file elsewhere can be rewritten by the reconciliation.
-    bool seguro = NomeParametrizacaoSeguro(texto);
-    std::error_code erro;
-    if (seguro && std::filesystem::exists(CaminhoArquivo(texto), erro)) {
+    if (NomeParametrizacaoSeguro(texto) && ArquivoExiste(CaminhoArquivo(texto))) {
       ValidaXML(CaminhoArquivo(texto));
       CarregaArquivo(CaminhoArquivo(texto));
     } else if (!TrimView(texto).empty()) {
@@ -146,8 +150,7 @@ ResultadoSalvar ModeloParametrizacao::BtnSalvarClick(std::string_view txtNome) {
     return ResultadoSalvar::NomeInvalido;
   }
   std::filesystem::path caminho = CaminhoArquivo(txtNome);
-  std::error_code erro;
-  if (std::filesystem::exists(caminho, erro) &&
+  if (ArquivoExiste(caminho) &&
       interacao.Pergunta(std::string("O nome informado já existe.\r\rDeseja sobrepor?"_cp),
                          kDialogoPergunta, kBotoesSimNao) != mrYes) {
     return ResultadoSalvar::NaoSobrepor;
