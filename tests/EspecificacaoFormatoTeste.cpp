@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"CasasAlemDoTamanho", "Decimal(15,2)", "N||4|N", "150", "00,02"},
         CasoFormato{"CasasFixasValorCurto", "Decimal(15,2)", "N||2|N", "5", "00,05"},
         CasoFormato{"CasasFixasSinalFicaNaFrente", "Decimal(15,2)", "N||2|N", "-5", "-00,05"},
+        CasoFormato{"CasasFixasMuitoAlemDoTamanho", "Decimal(15,2)", "N||2000000000|N", "-999",
+                    "00,00"},
         CasoFormato{"CasasFixasSoOSinalFica", "Decimal(15,2)", "N||2|S", "-", "-"},
         CasoFormato{"VirgulaUmaCasa", "Decimal(15,2)", "S|,||N", "1234,5", "1234,50"},
         CasoFormato{"ArredondaMetadeParaCima", "Decimal(15,2)", "S|,||N", "7,456", "07,46"},

@@ -1,5 +1,6 @@
 #include "transform/EspecificacaoFormato.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 
@@ -333,9 +334,8 @@ void EspecificacaoFormato::DivideCasasFixas(std::string& w, AreaFormato& area) c
   // with two places is 0,05, not 0,50, and the sign of -5 stays in front of them.
   const std::size_t sinal = !w.empty() && (w[0] == '-' || w[0] == '+') ? 1 : 0;
   const std::size_t resto = w.size() - sinal;
-  if (resto > 0 && resto < casas) {
-    w.insert(sinal, casas - resto, '0');
-  }
+  // Three zeros already make it less than 0,001, which rounds to 00,00 like any smaller one.
+  if (resto > 0 && resto < casas) w.insert(sinal, std::min<std::size_t>(casas - resto, 3), '0');
   const std::size_t inteiros = casas >= w.size() ? 0 : w.size() - casas;
   const std::size_t corte = resto > 0 && resto <= casas ? sinal : inteiros;
   std::string_view v = w;
