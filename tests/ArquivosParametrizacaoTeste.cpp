@@ -234,6 +234,9 @@ TEST_F(ArquivosParametrizacaoTeste, NomeExistentePerguntaAntesDeSobrepor) {
   EXPECT_EQ(LeArquivo(Simples("Teste.xml")), "antigo");
   EXPECT_EQ(modelo.BtnSalvarClick("Teste"), ResultadoSalvar::Salvo);
   EXPECT_EQ(LeArquivo(Simples("Teste.xml")), EscrevePacoteDados(TabelaCatalogo()));
+  // Of the names equal but for letter case, the one just saved is selected.
+  EXPECT_EQ(modelo.Arquivos(), (std::vector<std::string>{"", "TESTE", "Teste"}));
+  EXPECT_EQ(modelo.ArquivoEscolhido(), "Teste");
 
   ASSERT_EQ(interacao.chamadas.size(), 2u);
   for (const teste::ChamadaInteracao& c : interacao.chamadas) {

@@ -157,8 +157,13 @@ ResultadoSalvar ModeloParametrizacao::BtnSalvarClick(std::string_view txtNome) {
   }
   GravaTabelaParametrizacao(caminho, cdsTemp);
   MontaComboArquivos();
-  auto escolhido = std::find_if(arquivos.begin(), arquivos.end(),
-                                [&](const std::string& a) { return IguaisSemCaixa(a, txtNome); });
+  // Names that differ only in letter case are one file where the program began, and two files
+  // here: the one just written wins over the others.
+  auto escolhido = std::find(arquivos.begin(), arquivos.end(), txtNome);
+  if (escolhido == arquivos.end()) {
+    escolhido = std::find_if(arquivos.begin(), arquivos.end(),
+                             [&](const std::string& a) { return IguaisSemCaixa(a, txtNome); });
+  }
   arquivoEscolhido = escolhido != arquivos.end() ? *escolhido : std::string();
   CarregaArquivo(caminho);
   return ResultadoSalvar::Salvo;
