@@ -133,19 +133,31 @@ TEST_F(ArquivosParametrizacaoTeste, EscolherSemArquivoOuVazio) {
 }
 
 TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
-  std::string truncado = LeArquivo(kFixtures / "catalogo.xml").substr(0, 3000);
-  Escreve(Simples("Ruim.xml"), truncado);
-  modelo.CmbArquivosClick("Ruim");
-  ASSERT_EQ(interacao.Mensagens().size(), 1u);
-  std::string mensagem = interacao.Mensagens()[0];
-  EXPECT_TRUE(mensagem.starts_with("Erro ao carregar o arquivo: \r\rO arquivo '" +
-                                   TextoDoCaminho(Simples("Ruim.xml")) + "'"))
-      << mensagem;
-  EXPECT_NE(mensagem.find("truncado"), std::string::npos) << mensagem;
-  EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), truncado);
-  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
-  EXPECT_THROW(modelo.ValidaXML(Simples("Ruim.xml")), FalhaFormato);
-  EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), truncado);
+  struct Caso {
+    std::string bytes;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {LeArquivo(kFixtures / "catalogo.xml").substr(0, 3000), "truncado"},
+      // Another table's packet: without CAMPO nothing in it can be matched to the catalogue.
+      {Pacote(Campo("NOME") + Campo("VALOR", true), "<ROW NOME=\"x\" VALOR=\"1\"/>"), "CAMPO"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.motivo);
+    interacao.chamadas.clear();
+    Escreve(Simples("Ruim.xml"), caso.bytes);
+    modelo.CmbArquivosClick("Ruim");
+    ASSERT_EQ(interacao.Mensagens().size(), 1u);
+    std::string mensagem = interacao.Mensagens()[0];
+    EXPECT_TRUE(mensagem.starts_with("Erro ao carregar o arquivo: \r\rO arquivo '" +
+                                     TextoDoCaminho(Simples("Ruim.xml")) + "'"))
+        << mensagem;
+    EXPECT_NE(mensagem.find(caso.motivo), std::string::npos) << mensagem;
+    EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
+    EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+    EXPECT_THROW(modelo.ValidaXML(Simples("Ruim.xml")), FalhaFormato);
+    EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
+  }
 }
 
 TEST_F(ArquivosParametrizacaoTeste, ReconciliacaoComOCatalogo) {

@@ -6,6 +6,7 @@
 #include "model/ModeloParametrizacao.h"
 #include "model/PacoteDados.h"
 #include "support/Arquivos.h"
+#include "support/Erros.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
@@ -128,6 +129,12 @@ void ModeloParametrizacao::CmbArquivosClick(std::string_view texto) {
 
 void ModeloParametrizacao::ValidaXML(const std::filesystem::path& caminho) {
   PacoteDados arquivo = LeArquivoPacote(caminho);
+  // Rows are matched to the catalogue by CAMPO: a packet without it is some other table, and
+  // rewriting it as the bare catalogue would lose it.
+  if (!arquivo.TemColuna(ColunaTabela::Campo)) {
+    throw FalhaFormato("O arquivo '" + TextoDoCaminho(caminho) +
+                       std::string("' não é uma parametrização: falta a coluna CAMPO."_cp));
+  }
   TabelaParametrizacao padrao = TabelaCatalogo();
   for (const LinhaParametrizacao& linha : arquivo.linhas) {
     if (!linha.campo) continue;
