@@ -114,17 +114,18 @@ TEST_F(ArquivosParametrizacaoTeste, EscolherNomeCarregaArquivoAtualizado) {
 
 TEST_F(ArquivosParametrizacaoTeste, EscolherSemArquivoOuVazio) {
   Escreve(Simples("A.XML"), LeArquivo(kFixtures / "catalogo.xml"));
+  fs::create_directories(Simples("Pasta.xml"));  // a folder is no parametrization file
   LinhaParametrizacao editada = modelo.CdsTemp()[0];
   editada.coluna = 9;
   modelo.CdsTemp().Altera(0, editada);
   TabelaParametrizacao editadaAntes = modelo.CdsTemp();
 
-  for (const char* nome : {"A.XML", "nada", "../Simples/A"}) {
+  for (const char* nome : {"A.XML", "nada", "../Simples/A", "Pasta"}) {
     modelo.CmbArquivosClick(nome);
     EXPECT_EQ(modelo.CdsTemp(), editadaAntes) << nome;
   }
   EXPECT_EQ(interacao.Mensagens(),
-            std::vector<std::string>(3, "Arquivo não encontrado."_cp.data()));
+            std::vector<std::string>(4, "Arquivo não encontrado."_cp.data()));
   EXPECT_EQ(interacao.chamadas[0].tipo, kDialogoErro);
   // The empty entry (blanks only too) reloads the catalogue without asking.
   modelo.CmbArquivosClick(" ");
@@ -132,19 +133,31 @@ TEST_F(ArquivosParametrizacaoTeste, EscolherSemArquivoOuVazio) {
 }
 
 TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
-  std::string truncado = LeArquivo(kFixtures / "catalogo.xml").substr(0, 3000);
-  Escreve(Simples("Ruim.xml"), truncado);
-  modelo.CmbArquivosClick("Ruim");
-  ASSERT_EQ(interacao.Mensagens().size(), 1u);
-  std::string mensagem = interacao.Mensagens()[0];
-  EXPECT_TRUE(mensagem.starts_with("Erro ao carregar o arquivo: \r\rO arquivo '" +
-                                   TextoDoCaminho(Simples("Ruim.xml")) + "'"))
-      << mensagem;
-  EXPECT_NE(mensagem.find("truncado"), std::string::npos) << mensagem;
-  EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), truncado);
-  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
-  EXPECT_THROW(modelo.ValidaXML(Simples("Ruim.xml")), FalhaFormato);
-  EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), truncado);
+  struct Caso {
+    std::string bytes;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {LeArquivo(kFixtures / "catalogo.xml").substr(0, 3000), "truncado"},
+      // Another table's packet: without CAMPO nothing in it can be matched to the catalogue.
+      {Pacote(Campo("NOME") + Campo("VALOR", true), "<ROW NOME=\"x\" VALOR=\"1\"/>"), "CAMPO"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.motivo);
+    interacao.chamadas.clear();
+    Escreve(Simples("Ruim.xml"), caso.bytes);
+    modelo.CmbArquivosClick("Ruim");
+    ASSERT_EQ(interacao.Mensagens().size(), 1u);
+    std::string mensagem = interacao.Mensagens()[0];
+    EXPECT_TRUE(mensagem.starts_with("Erro ao carregar o arquivo: \r\rO arquivo '" +
+                                     TextoDoCaminho(Simples("Ruim.xml")) + "'"))
+        << mensagem;
+    EXPECT_NE(mensagem.find(caso.motivo), std::string::npos) << mensagem;
+    EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
+    EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+    EXPECT_THROW(modelo.ValidaXML(Simples("Ruim.xml")), FalhaFormato);
+    EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
+  }
 }
 
 TEST_F(ArquivosParametrizacaoTeste, ReconciliacaoComOCatalogo) {
@@ -233,6 +246,9 @@ TEST_F(ArquivosParametrizacaoTeste, NomeExistentePerguntaAntesDeSobrepor) {
   EXPECT_EQ(LeArquivo(Simples("Teste.xml")), "antigo");
   EXPECT_EQ(modelo.BtnSalvarClick("Teste"), ResultadoSalvar::Salvo);
   EXPECT_EQ(LeArquivo(Simples("Teste.xml")), EscrevePacoteDados(TabelaCatalogo()));
+  // Of the names equal but for letter case, the one just saved is selected.
+  EXPECT_EQ(modelo.Arquivos(), (std::vector<std::string>{"", "TESTE", "Teste"}));
+  EXPECT_EQ(modelo.ArquivoEscolhido(), "Teste");
 
   ASSERT_EQ(interacao.chamadas.size(), 2u);
   for (const teste::ChamadaInteracao& c : interacao.chamadas) {
@@ -262,6 +278,8 @@ TEST_F(ArquivosParametrizacaoTeste, NomeInvalidoERecusado) {
 TEST_F(ArquivosParametrizacaoTeste, FalhaAoGravarSobeEDeixaOQueHavia) {
   fs::create_directories(Simples("Pasta.xml") / "dentro");
   EXPECT_THROW(modelo.BtnSalvarClick("Pasta"), FalhaArquivo);
+  // A folder in the way is no existing file: nothing is asked before the write fails.
+  EXPECT_TRUE(interacao.chamadas.empty());
   EXPECT_TRUE(fs::is_directory(Simples("Pasta.xml") / "dentro"));
   EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
 }

@@ -211,6 +211,13 @@ TEST_F(CarregaArquivoTeste, PlanilhaXlsxSemTotalEPrimeiraLinhaSempre) {
   fs::path maiusculo = Escreve("LACUNAS.XLSX", "");
   fs::copy_file(xlsx, maiusculo, fs::copy_options::overwrite_existing);
   EXPECT_EQ(Carrega(maiusculo, TipoArquivo::PlanilhaExcel).qtde, "");
+  // A name that is only the extension has that extension.
+  fs::path soExtensao = pasta_ / ".xlsx";
+  fs::copy_file(xlsx, soExtensao);
+  e = Carrega(soExtensao, TipoArquivo::PlanilhaExcel);
+  EXPECT_TRUE(interacao_.Mensagens().empty());
+  EXPECT_EQ(e.qtde, "");
+  EXPECT_EQ(e.linhas.quantidade, 5);
 }
 
 TEST_F(CarregaArquivoTeste, PlanilhaQueNaoEPlanilhaFalha) {
@@ -235,6 +242,23 @@ TEST_F(CarregaArquivoTeste, SelecionaArquivoInexistenteMantemOCarregado) {
   // Nothing left to show: the preview asks for a file.
   atual.arquivo = pasta_ / "sumiu.txt";
   pedido.arquivo.clear();
+  e = SelecionaArquivo(pedido, atual, interacao_);
+  EXPECT_EQ(e.status, kStatusSelecioneArquivo);
+  EXPECT_EQ(e.visivel, PreviaVisivel::Nenhuma);
+  EXPECT_TRUE(interacao_.Mensagens().empty());
+}
+
+TEST_F(CarregaArquivoTeste, SelecionaArquivoPastaNaoEArquivo) {
+  // A folder named like the file (a remembered name, say) is no file: nothing is read.
+  fs::path pasta = pasta_ / "dados.txt";
+  fs::create_directories(pasta);
+  PedidoCarga pedido{pasta, TipoArquivo::Simples, "", "0"};
+  EstadoPrevia atual = Carrega(kFixtures / "simples.txt", TipoArquivo::Simples);
+  EstadoPrevia e = SelecionaArquivo(pedido, atual, interacao_);
+  EXPECT_EQ(e.arquivo, atual.arquivo);
+  EXPECT_EQ(e.previa, atual.previa);
+
+  atual.arquivo = pasta;
   e = SelecionaArquivo(pedido, atual, interacao_);
   EXPECT_EQ(e.status, kStatusSelecioneArquivo);
   EXPECT_EQ(e.visivel, PreviaVisivel::Nenhuma);

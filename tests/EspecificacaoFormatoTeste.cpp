@@ -113,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoFormato{"CasasFixas", "Decimal(15,2)", "N||2|N", "123456", "1234,56"},
         CasoFormato{"CasasFixasNegativo", "Decimal(15,2)", "N||2|N", "-123456", "-1234,56"},
-        CasoFormato{"CasasAlemDoTamanho", "Decimal(15,2)", "N||4|N", "12", "00,12"},
+        // Fewer digits than decimal places: the digits are the last decimals, 0,0150 here.
+        CasoFormato{"CasasAlemDoTamanho", "Decimal(15,2)", "N||4|N", "150", "00,02"},
+        CasoFormato{"CasasFixasValorCurto", "Decimal(15,2)", "N||2|N", "5", "00,05"},
+        CasoFormato{"CasasFixasSinalFicaNaFrente", "Decimal(15,2)", "N||2|N", "-5", "-00,05"},
+        CasoFormato{"CasasFixasMuitoAlemDoTamanho", "Decimal(15,2)", "N||2000000000|N", "-999",
+                    "00,00"},
+        CasoFormato{"CasasFixasSoOSinalFica", "Decimal(15,2)", "N||2|S", "-", "-"},
         CasoFormato{"VirgulaUmaCasa", "Decimal(15,2)", "S|,||N", "1234,5", "1234,50"},
         CasoFormato{"ArredondaMetadeParaCima", "Decimal(15,2)", "S|,||N", "7,456", "07,46"},
         CasoFormato{"ArredondaExato", "Decimal(15,2)", "S|,||N", "1,005", "01,01"},
@@ -124,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"SemSeparadorNaoMuda", "Decimal(15,2)", "S|,||N", "abc", "abc"},
         CasoFormato{"LimpaAntesDeCortar", "Decimal(15,2)", "N||2|S", "1.234,56", "1234,56"},
         CasoFormato{"PontoComoSeparador", "Decimal(15,2)", "S|.||N", "1234.5", "1234,50"},
+        // Only a separator of exactly one blank cuts at blanks; this one never separates.
+        CasoFormato{"SeparadorComBrancoNaFrente", "Decimal(15,2)", "S| ,||N", "12 5", "12 5"},
         CasoFormato{"CasasNaoNumericas", "Decimal(15,2)", "N||x|N", "123", "123",
                     "Formato \"N||x|N\": o número de casas decimais \"x\" não é um número "
                     "inteiro."_cp},

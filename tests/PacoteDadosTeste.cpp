@@ -115,6 +115,10 @@ TEST(PacoteDados, LeAsFormasQueAPlataformaEscreve) {
        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" +
            Pacote(kCamposTexto, "<ROW CAMPO=\"a\" CONDICAO=\"Não € ÿ\"/>").substr(40),
        [&](const PacoteDados& p) { EXPECT_EQ(condicao(p), "N\xE3o \x80 \xFF"); }},
+      {"UTF-8 declarado com bytes que não são UTF-8",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" +
+           Pacote(kCamposTexto, "<ROW CAMPO=\"a\" CONDICAO=\"a\xC0\x80-\xE9\"/>").substr(40),
+       [&](const PacoteDados& p) { EXPECT_EQ(condicao(p), "a\xC0\x80-\xE9"); }},
       {"UTF-8 com marca de ordem de bytes",
        "\xEF\xBB\xBF" + Pacote(kCamposTexto, "<ROW CAMPO=\"a\" CONDICAO=\"Não\"/>"),
        [&](const PacoteDados& p) { EXPECT_EQ(condicao(p), "N\xE3o"); }},

@@ -244,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCampo{"MandatorioVazio", mvtmp_valor_merc, "", "",
                   "Documento 1234 - Valor da Mercadoria - Campo vazio."},
         CasoCampo{"ComFormato", mvtmp_valor_merc, "123456", "1234,56", "", "21",
+                  TipoSaida::LayoutPadrao, "N||2|N"},
+        CasoCampo{"CasasFixasNegativoCurto", mvtmp_frete, "  -5", "-00,05", "", "21",
                   TipoSaida::LayoutPadrao, "N||2|N"}),
     Nome);
 

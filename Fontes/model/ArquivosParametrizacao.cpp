@@ -6,6 +6,7 @@
 #include "model/ModeloParametrizacao.h"
 #include "model/PacoteDados.h"
 #include "support/Arquivos.h"
+#include "support/Erros.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
@@ -36,6 +37,12 @@ bool TerminaEmXml(std::string_view nome) {
 // they are.
 std::string NomeDoDisco(const std::string& nome) {
   return Utf8ParaCp1252(nome);
+}
+
+// A file, as the platform's file test sees it: a folder of that name is none.
+bool ArquivoExiste(const std::filesystem::path& caminho) {
+  std::error_code erro;
+  return std::filesystem::is_regular_file(caminho, erro);
 }
 
 bool MenorSemCaixa(const std::string& a, const std::string& b) {
@@ -105,9 +112,7 @@ void ModeloParametrizacao::CmbArquivosClick(std::string_view texto) {
   try {
     // A name that would leave the kind folder (from a remembered setting) is never opened, so
     // that no file elsewhere can be rewritten by the reconciliation.
-    bool seguro = NomeParametrizacaoSeguro(texto);
-    std::error_code erro;
-    if (seguro && std::filesystem::exists(CaminhoArquivo(texto), erro)) {
+    if (NomeParametrizacaoSeguro(texto) && ArquivoExiste(CaminhoArquivo(texto))) {
       ValidaXML(CaminhoArquivo(texto));
       CarregaArquivo(CaminhoArquivo(texto));
     } else if (!TrimView(texto).empty()) {
@@ -124,6 +129,12 @@ void ModeloParametrizacao::CmbArquivosClick(std::string_view texto) {
 
 void ModeloParametrizacao::ValidaXML(const std::filesystem::path& caminho) {
   PacoteDados arquivo = LeArquivoPacote(caminho);
+  // Rows are matched to the catalogue by CAMPO: a packet without it is some other table, and
+  // rewriting it as the bare catalogue would lose it.
+  if (!arquivo.TemColuna(ColunaTabela::Campo)) {
+    throw FalhaFormato("O arquivo '" + TextoDoCaminho(caminho) +
+                       std::string("' não é uma parametrização: falta a coluna CAMPO."_cp));
+  }
   TabelaParametrizacao padrao = TabelaCatalogo();
   for (const LinhaParametrizacao& linha : arquivo.linhas) {
     if (!linha.campo) continue;
@@ -146,16 +157,20 @@ ResultadoSalvar ModeloParametrizacao::BtnSalvarClick(std::string_view txtNome) {
     return ResultadoSalvar::NomeInvalido;
   }
   std::filesystem::path caminho = CaminhoArquivo(txtNome);
-  std::error_code erro;
-  if (std::filesystem::exists(caminho, erro) &&
+  if (ArquivoExiste(caminho) &&
       interacao.Pergunta(std::string("O nome informado já existe.\r\rDeseja sobrepor?"_cp),
                          kDialogoPergunta, kBotoesSimNao) != mrYes) {
     return ResultadoSalvar::NaoSobrepor;
   }
   GravaTabelaParametrizacao(caminho, cdsTemp);
   MontaComboArquivos();
-  auto escolhido = std::find_if(arquivos.begin(), arquivos.end(),
-                                [&](const std::string& a) { return IguaisSemCaixa(a, txtNome); });
+  // Names that differ only in letter case are one file where the program began, and two files
+  // here: the one just written wins over the others.
+  auto escolhido = std::find(arquivos.begin(), arquivos.end(), txtNome);
+  if (escolhido == arquivos.end()) {
+    escolhido = std::find_if(arquivos.begin(), arquivos.end(),
+                             [&](const std::string& a) { return IguaisSemCaixa(a, txtNome); });
+  }
   arquivoEscolhido = escolhido != arquivos.end() ? *escolhido : std::string();
   CarregaArquivo(caminho);
   return ResultadoSalvar::Salvo;

@@ -61,25 +61,17 @@ std::string BytesComoUtf8(std::string_view bytes) {
 std::string ParaCp1252(std::string_view utf8) {
   std::string r;
   r.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : b & 0x1F;
-    bool valido = b >= 0xC0 && b < 0xF8 && i + static_cast<std::size_t>(extra) < utf8.size();
-    for (int k = 1; valido && k <= extra; ++k) {
-      auto c = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      valido = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!valido) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    std::size_t n = LeSequenciaUtf8(utf8, i, cp);
+    if (n == 0) {
       r.push_back(utf8[i]);
       ++i;
       continue;
     }
     int byte = cp <= 0xFF ? static_cast<int>(cp) : detalhe::ByteCp1252(cp);
     r.push_back(byte < 0 ? '?' : static_cast<char>(byte));
-    i += 1 + static_cast<std::size_t>(extra);
+    i += n;
   }
   return r;
 }

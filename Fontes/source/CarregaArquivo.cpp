@@ -42,6 +42,12 @@ void EscolheLinhaInicial(EstadoPrevia& e, const std::string& linhaInicialSalva, 
   }
 }
 
+// A file, as the platform's file test sees it: a folder of that name is none.
+bool ArquivoExiste(const std::filesystem::path& caminho) {
+  std::error_code erro;
+  return std::filesystem::is_regular_file(caminho, erro);
+}
+
 void EscolheUltimaLinha(EstadoPrevia& e) {
   if (e.linhas.quantidade > 0) e.itemLinhaFinal = e.linhas.quantidade - 1;
 }
@@ -153,11 +159,10 @@ EstadoPrevia CarregaArquivo(const PedidoCarga& pedido, Interacao& interacao) {
 
 EstadoPrevia SelecionaArquivo(const PedidoCarga& pedido, const EstadoPrevia& atual,
                               Interacao& interacao) {
-  std::error_code erro;
-  if (!pedido.arquivo.empty() && std::filesystem::exists(pedido.arquivo, erro)) {
+  if (!pedido.arquivo.empty() && ArquivoExiste(pedido.arquivo)) {
     return CarregaArquivo(pedido, interacao);
   }
-  if (!atual.arquivo.empty() && std::filesystem::exists(atual.arquivo, erro)) return atual;
+  if (!atual.arquivo.empty() && ArquivoExiste(atual.arquivo)) return atual;
   EstadoPrevia e = atual;
   e.status = std::string(kStatusSelecioneArquivo);
   e.visivel = PreviaVisivel::Nenhuma;

@@ -1,5 +1,8 @@
 #include "source/LeituraPlanilha.h"
 
+#include <string>
+#include <string_view>
+
 #include "source/LeitorXls.h"
 #include "source/LeitorXlsx.h"
 #include "support/Texto.h"
@@ -7,7 +10,11 @@
 namespace versalto {
 
 bool EhPlanilhaXlsx(const std::filesystem::path& caminho) {
-  return IguaisSemCaixa(caminho.extension().string(), ".XLSX");
+  // From the name's last dot: a name that is only ".xlsx" has that extension too.
+  std::string nome = caminho.filename().string();
+  std::size_t ponto = nome.rfind('.');
+  return ponto != std::string::npos &&
+         IguaisSemCaixa(std::string_view(nome).substr(ponto), ".XLSX");
 }
 
 Planilha LePlanilha(const std::filesystem::path& caminho) {

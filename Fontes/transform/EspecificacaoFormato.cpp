@@ -1,5 +1,6 @@
 #include "transform/EspecificacaoFormato.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 
@@ -67,10 +68,13 @@ bool TemEspecialParaSplit(std::string_view w) {
 
 // `w` cut at `sep` into area.partes exactly as Split cuts it: straight into views of `w` when it
 // holds nothing Split treats specially, through Split otherwise.
-void Divide(std::string_view w, char sep, AreaFormato& area) {
+// `separador` goes to Split whole: one blank alone cuts at runs of blanks, a blank followed by
+// more never separates.
+void Divide(std::string_view w, std::string_view separador, AreaFormato& area) {
   area.partes.clear();
+  const char sep = separador.front();
   if (EspecialParaSplit(sep) || TemEspecialParaSplit(w)) {
-    Split(std::string_view(&sep, 1), w, area.campos);
+    Split(separador, w, area.campos);
     area.partes.assign(area.campos.begin(), area.campos.end());
     return;
   }
@@ -107,7 +111,7 @@ void DivideTrechos(std::string_view w, std::initializer_list<std::string_view> t
     juntado.append(t);
     primeiro = false;
   }
-  Divide(juntado, '|', area);
+  Divide(juntado, "|", area);
 }
 
 }  // namespace
@@ -235,9 +239,9 @@ void EspecificacaoFormato::PreparaDecimal(const std::vector<std::string>& f) {
   }
 }
 
-char EspecificacaoFormato::Separador() const {
+std::string_view EspecificacaoFormato::Separador() const {
   if (separador_.empty()) throw Falha(Mensagem("o separador está vazio."_cp));
-  return separador_[0];
+  return separador_;
 }
 
 void EspecificacaoFormato::Aplica(std::string& valor, AreaFormato& area) const {
@@ -296,7 +300,7 @@ void EspecificacaoFormato::AplicaData(std::string& valor, AreaFormato& area) con
     const auto& p = kPosicoes[static_cast<std::size_t>(corte_) - 1];
     DivideTrechos(w, {Trecho(w, p[0], p[1]), Trecho(w, p[2], p[3]), Trecho(w, p[4], p[5])}, area);
   } else {
-    Divide(w, cortaPorPosicao_ ? '|' : Separador(), area);
+    Divide(w, cortaPorPosicao_ ? std::string_view("|") : Separador(), area);
   }
   if (area.partes.size() != 3) return;
   MontaPartes(valor, area, '/');
@@ -312,9 +316,9 @@ void EspecificacaoFormato::AplicaHora(std::string& valor, AreaFormato& area) con
     std::string_view segundos = segundosNoCorte_ ? Trecho(w, 4, 2) : std::string_view("00");
     DivideTrechos(w, {Trecho(w, 0, 2), Trecho(w, 2, 2), segundos}, area);
   } else {
-    char sep = Separador();
+    std::string_view sep = Separador();
     if (acrescentaSegundos_) {
-      w.append(separador_);
+      w.append(sep);
       w.append("00");
     }
     Divide(w, sep, area);
@@ -323,18 +327,28 @@ void EspecificacaoFormato::AplicaHora(std::string& valor, AreaFormato& area) con
   MontaPartes(valor, area, ':');
 }
 
+void EspecificacaoFormato::DivideCasasFixas(std::string& w, AreaFormato& area) const {
+  // The last `casas_` characters are the decimals; a count of zero or less leaves none.
+  const std::size_t casas = casas_ <= 0 ? 0 : static_cast<std::size_t>(casas_);
+  // A value with fewer characters after its sign than decimal places holds only decimals: 5
+  // with two places is 0,05, not 0,50, and the sign of -5 stays in front of them.
+  const std::size_t sinal = !w.empty() && (w[0] == '-' || w[0] == '+') ? 1 : 0;
+  const std::size_t resto = w.size() - sinal;
+  // Three zeros already make it less than 0,001, which rounds to 00,00 like any smaller one.
+  if (resto > 0 && resto < casas) w.insert(sinal, std::min<std::size_t>(casas - resto, 3), '0');
+  const std::size_t inteiros = casas >= w.size() ? 0 : w.size() - casas;
+  const std::size_t corte = resto > 0 && resto <= casas ? sinal : inteiros;
+  std::string_view v = w;
+  DivideTrechos(w, {v.substr(0, corte), v.substr(corte)}, area);
+}
+
 void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) const {
   if (falhaCampos_) throw Falha(*falhaCampos_);
   std::string& w = area.trabalho;
   w.assign(valor);
   if (limpa_) RemoveChrEspeciaisNoLugar(w);
   if (cortaPorPosicao_) {
-    // The last `casas_` characters are the decimals; a count of at least the length leaves the
-    // integer part empty, a count of zero or less the decimals.
-    std::size_t casas = casas_ <= 0 ? 0 : static_cast<std::size_t>(casas_);
-    std::size_t inteiros = casas >= w.size() ? 0 : w.size() - casas;
-    std::string_view v = w;
-    DivideTrechos(w, {v.substr(0, inteiros), v.substr(inteiros)}, area);
+    DivideCasasFixas(w, area);
   } else {
     Divide(w, Separador(), area);
   }

@@ -56,11 +56,13 @@ class EspecificacaoFormato {
   void PreparaDecimal(const std::vector<std::string>& f);
   void PreparaOrdem(std::string_view ordem, std::string_view letras, bool terceiraSeAusente);
   std::string Mensagem(std::string_view texto) const;
-  char Separador() const;
+  std::string_view Separador() const;
 
   void AplicaData(std::string& valor, AreaFormato& area) const;
   void AplicaHora(std::string& valor, AreaFormato& area) const;
   void AplicaDecimal(std::string& valor, AreaFormato& area) const;
+  // `w` cut into its integer part and its `casas_` decimals, into area.partes.
+  void DivideCasasFixas(std::string& w, AreaFormato& area) const;
   // The three parts, in the order the letters were given, each written with at least two digits
   // and joined by `juncao`.
   void MontaPartes(std::string& valor, const AreaFormato& area, char juncao) const;
