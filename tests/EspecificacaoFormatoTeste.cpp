@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"LimpaAntesDeCortar", "Decimal(15,2)", "N||2|S", "1.234,56", "1234,56"},
         CasoFormato{"PontoComoSeparador", "Decimal(15,2)", "S|.||N", "1234.5", "1234,50"},
         // Only a separator of exactly one blank cuts at blanks; this one never separates.
+        CasoFormato{"SeparadorUmBranco", "Decimal(15,2)", "S| ||N", "12 5", "12,50"},
         CasoFormato{"SeparadorComBrancoNaFrente", "Decimal(15,2)", "S| ,||N", "12 5", "12 5"},
         CasoFormato{"CasasNaoNumericas", "Decimal(15,2)", "N||x|N", "123", "123",
                     "Formato \"N||x|N\": o número de casas decimais \"x\" não é um número "
