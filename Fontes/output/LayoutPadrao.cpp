@@ -179,26 +179,97 @@ inline void EscreveComZeros(char* destino, int tamanho, uint64_t valor) {
   if (p > destino) std::memset(destino, '0', static_cast<std::size_t>(p - destino));
 }
 
-// memcpy for the few characters most values have, without a call: two overlapping
-// fixed-size copies cover any length between one size and its double.
-inline void CopiaCurta(char* destino, const char* origem, std::size_t n) {
-  if (n >= 8 && n <= 16) {
+// memcpy of at most 16 characters, without a call: two overlapping fixed-size copies cover any
+// length between one size and its double.
+inline void CopiaAte16(char* destino, const char* origem, std::size_t n) {
+  if (n >= 8) {
     std::memcpy(destino, origem, 8);
     std::memcpy(destino + n - 8, origem + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
+  } else if (n >= 4) {
     std::memcpy(destino, origem, 4);
     std::memcpy(destino + n - 4, origem + n - 4, 4);
-  } else if (n >= 2 && n < 4) {
+  } else if (n >= 2) {
     std::memcpy(destino, origem, 2);
     std::memcpy(destino + n - 2, origem + n - 2, 2);
   } else if (n == 1) {
     *destino = *origem;
-  } else if (n > 16) {
+  }
+}
+
+// The few characters most values have copied without a call.
+inline void CopiaCurta(char* destino, const char* origem, std::size_t n) {
+  if (n <= 16) {
+    CopiaAte16(destino, origem, n);
+  } else {
     std::memcpy(destino, origem, n);
   }
 }
 
 enum class Situacao { Aceito, TipoIncorreto, ForaDaFaixa };
+
+constexpr char kZeros[] = "0000000000000000";
+
+// `digitos` (significant, no leading zero) and `fim` (the characters after them) right-aligned
+// in the `tamanho` columns at `destino`, at most 16, with zeros in front; they fit.
+inline void EscreveDigitos(char* destino, std::size_t tamanho, std::string_view digitos,
+                           std::string_view fim) {
+  CopiaAte16(destino, kZeros, tamanho);
+  char* p = destino + tamanho - fim.size();
+  CopiaAte16(p, fim.data(), fim.size());
+  CopiaAte16(p - digitos.size(), digitos.data(), digitos.size());
+}
+
+// The plain digits of an integer field (what nearly every value is) written as they are, with
+// zeros in front: the same columns its 32-bit reading would give. False for any other text,
+// which AvaliaInteiro then decides.
+bool EscreveInteiroComum(std::string_view s, char* destino, int tamanho, Situacao& r) {
+  if (s.empty() || s.size() > 9 || tamanho > 16) return false;
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == '0')
+    ++i;
+  std::size_t inicio = i;
+  for (; i < s.size(); ++i) {
+    if (!EhDigito(s[i])) return false;
+  }
+  std::string_view digitos = s.substr(inicio);
+  r = digitos.size() > static_cast<std::size_t>(tamanho) ? Situacao::ForaDaFaixa : Situacao::Aceito;
+  if (r == Situacao::Aceito)
+    EscreveDigitos(destino, static_cast<std::size_t>(tamanho), digitos, {});
+  return true;
+}
+
+// A number field's common form written from its digits, with no reading into a number:
+// digits with an optional comma and, with 2 implied decimals, at most two decimal digits (so
+// there is nothing to round); with none the fraction is dropped. The same columns as
+// AvaliaNumero and EscreveComZeros give; false for any other text, which they then decide.
+bool EscreveNumeroComum(std::string_view s, char* destino, int decimais, int tamanho, Situacao& r) {
+  if ((decimais != 0 && decimais != 2) || tamanho > 16) return false;
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n && s[i] == '0')
+    ++i;
+  std::size_t inicio = i;
+  while (i < n && EhDigito(s[i]))
+    ++i;
+  std::string_view inteiros = s.substr(inicio, i - inicio);
+  const bool temInteiros = i > 0;
+  std::string_view fracao;
+  if (i < n && s[i] == ',') {
+    std::size_t f = ++i;
+    while (i < n && EhDigito(s[i]))
+      ++i;
+    fracao = s.substr(f, i - f);
+  }
+  if (i != n || (!temInteiros && fracao.empty())) return false;
+  if (decimais == 2 && fracao.size() > 2) return false;
+  char centesimos[2] = {fracao.size() > 0 ? fracao[0] : '0', fracao.size() > 1 ? fracao[1] : '0'};
+  std::string_view fim = decimais == 2 ? std::string_view(centesimos, 2) : std::string_view();
+  r = inteiros.size() + fim.size() > static_cast<std::size_t>(tamanho) ? Situacao::ForaDaFaixa
+                                                                       : Situacao::Aceito;
+  if (r == Situacao::Aceito)
+    EscreveDigitos(destino, static_cast<std::size_t>(tamanho), inteiros, fim);
+  return true;
+}
 
 // An integer field: the value as a 32-bit integer (0 when it is none and the field says so).
 Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_t& v) {
@@ -350,16 +421,27 @@ bool LayoutPadrao::Preenche(char* linha, const EstadoRegistro& registro, int64_t
                std::min(valor.size(), static_cast<std::size_t>(c.tamanho)));
   }
   uint64_t v = 0;
+  Situacao comum = Situacao::Aceito;
   for (const CampoCompilado& c : inteiros_) {
     const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
+    if (EscreveInteiroComum(valor, linha + c.inicio, c.tamanho, comum)) {
+      if (comum != Situacao::Aceito) return false;
+      continue;
+    }
     if (AvaliaInteiro(valor, c.tamanho, c.ouZero, v) != Situacao::Aceito) return false;
     EscreveComZeros(linha + c.inicio, c.tamanho, v);
   }
   for (const CampoCompilado& c : numeros_) {
     const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
+    // The insured value is summed, so it is read as a number.
+    bool somaIS = c.slot == Id(IdCampo::mvtmp_valor_merc);
+    if (!somaIS && EscreveNumeroComum(valor, linha + c.inicio, c.decimais, c.tamanho, comum)) {
+      if (comum != Situacao::Aceito) return false;
+      continue;
+    }
     if (AvaliaNumero(valor, c.decimais, c.tamanho, c.ouZero, v) != Situacao::Aceito) return false;
     EscreveComZeros(linha + c.inicio, c.tamanho, v);
-    if (c.slot == Id(IdCampo::mvtmp_valor_merc)) valorIS = static_cast<int64_t>(v);
+    if (somaIS) valorIS = static_cast<int64_t>(v);
   }
   return true;
 }

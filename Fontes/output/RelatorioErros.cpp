@@ -25,6 +25,21 @@ NomeadorArquivo NomeadorLog() {
   };
 }
 
+// Calls `f` with each line of an entry of the list, as LinhasDaEntrada gives them.
+template <typename F>
+void ParaCadaLinha(std::string_view entrada, F&& f) {
+  do {
+    std::size_t fim = entrada.find_first_of("\r\n");
+    if (fim == std::string_view::npos) fim = entrada.size();
+    f(entrada.substr(0, fim));
+    if (fim < entrada.size() && entrada[fim] == '\r' && fim + 1 < entrada.size() &&
+        entrada[fim + 1] == '\n') {
+      ++fim;
+    }
+    entrada = fim < entrada.size() ? entrada.substr(fim + 1) : std::string_view();
+  } while (!entrada.empty());
+}
+
 // Separator and total, then the window.
 void MostraErrosDaExecucao(EstadoExecucao& execucao, ErrosDaExecucao& erros, Interacao& interacao) {
   std::filesystem::path caminho = erros.Conclui(
@@ -46,16 +61,7 @@ std::string NomeLogErros(const DataHora& instante, std::string_view parteComputa
 
 void LinhasDaEntrada(std::string_view entrada, std::vector<std::string>& linhas) {
   linhas.clear();
-  do {
-    std::size_t fim = entrada.find_first_of("\r\n");
-    if (fim == std::string_view::npos) fim = entrada.size();
-    linhas.emplace_back(entrada.substr(0, fim));
-    if (fim < entrada.size() && entrada[fim] == '\r' && fim + 1 < entrada.size() &&
-        entrada[fim + 1] == '\n') {
-      ++fim;
-    }
-    entrada = fim < entrada.size() ? entrada.substr(fim + 1) : std::string_view();
-  } while (!entrada.empty());
+  ParaCadaLinha(entrada, [&](std::string_view linha) { linhas.emplace_back(linha); });
 }
 
 ErrosDaExecucao::ErrosDaExecucao() = default;
@@ -63,11 +69,10 @@ ErrosDaExecucao::~ErrosDaExecucao() = default;
 
 void ErrosDaExecucao::EscreveEntrada(std::string_view entrada) {
   if (!arquivo_) arquivo_ = std::make_unique<ArquivoTemporario>(PastaLog());
-  LinhasDaEntrada(entrada, linhas_);
-  for (const std::string& linha : linhas_) {
+  ParaCadaLinha(entrada, [&](std::string_view linha) {
     arquivo_->Escreve(linha);
     arquivo_->Escreve("\r\n");
-  }
+  });
 }
 
 void ErrosDaExecucao::Descarrega(EstadoExecucao& execucao, std::size_t limite) {
@@ -104,13 +109,11 @@ void ErrosDaExecucao::Descarta() noexcept {
 void AbreJanelaErros(std::string_view titulo, const std::vector<std::string>& lista,
                      Interacao& interacao) {
   std::string conteudo;
-  std::vector<std::string> linhas;
   for (const std::string& entrada : lista) {
-    LinhasDaEntrada(entrada, linhas);
-    for (const std::string& linha : linhas) {
+    ParaCadaLinha(entrada, [&](std::string_view linha) {
       conteudo += linha;
       conteudo += "\r\n";
-    }
+    });
   }
   std::string nome = GravaArquivoNovo(PastaLog(), NomeadorLog(), conteudo);
   MostraJanela(titulo, PastaLog() / nome, interacao);

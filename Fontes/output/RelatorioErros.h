@@ -58,7 +58,6 @@ class ErrosDaExecucao {
 
   std::unique_ptr<ArquivoTemporario> arquivo_;
   int64_t entradas_ = 0;
-  std::vector<std::string> linhas_;  // reused for each entry
 };
 
 // Opens the error window with `titulo` over the entries of `lista`: saves their lines to a new

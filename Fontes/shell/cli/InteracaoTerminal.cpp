@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "shell/cli/Terminal.h"
 #include "support/Texto.h"
@@ -11,6 +13,20 @@ namespace versalto::cli {
 namespace {
 
 volatile std::sig_atomic_t interrupcao = 0;
+
+// The block's bytes in UTF-8, without its CRs (the log's lines end in CR LF). Runs of plain
+// ASCII are copied whole.
+void AcrescentaSemCr(std::string& saida, std::string_view bloco) {
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i < bloco.size(); ++i) {
+    auto b = static_cast<unsigned char>(bloco[i]);
+    if (b != '\r' && b < 0x80) continue;
+    saida.append(bloco.data() + inicio, i - inicio);
+    if (b != '\r') saida += Cp1252ParaUtf8(bloco.substr(i, 1));
+    inicio = i + 1;
+  }
+  saida.append(bloco.data() + inicio, bloco.size() - inicio);
+}
 
 extern "C" void AoInterromper(int) {
   interrupcao = 1;
@@ -55,10 +71,8 @@ void InteracaoTerminal::MostraJanelaErros(const JanelaErros& janela) {
     std::size_t lidos;
     while ((lidos = std::fread(bloco.data(), 1, bloco.size(), log)) > 0) {
       texto.clear();
-      for (std::size_t i = 0; i < lidos; ++i) {
-        if (bloco[i] != '\r') texto.push_back(bloco[i]);
-      }
-      EscreveBruto(stdout, texto);
+      AcrescentaSemCr(texto, std::string_view(bloco.data(), lidos));
+      std::fwrite(texto.data(), 1, texto.size(), stdout);
     }
     std::fclose(log);
   }
