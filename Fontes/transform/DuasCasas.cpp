@@ -13,13 +13,13 @@ bool EscreveDuasCasasRapido(std::string_view texto, std::string& destino) {
   while (i < texto.size() && texto[i] == '0')
     ++i;
   bool temDigito = i > inicio;
-  uint64_t inteiros = 0;
-  int significativos = 0;
-  for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
-    if (++significativos > 15) return false;
-    inteiros = inteiros * 10 + static_cast<uint64_t>(texto[i] - '0');
-    temDigito = true;
-  }
+  const std::size_t inicioSignificativos = i;
+  while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9')
+    ++i;
+  const std::string_view significativos =
+      texto.substr(inicioSignificativos, i - inicioSignificativos);
+  if (significativos.size() > 15) return false;
+  temDigito |= !significativos.empty();
   int decimais[3] = {0, 0, 0};
   if (i < texto.size() && texto[i] == ',') {
     ++i;
@@ -30,11 +30,29 @@ bool EscreveDuasCasasRapido(std::string_view texto, std::string& destino) {
   }
   if (i != texto.size() || !temDigito) return false;
 
+  char b[32];
+  char* p = b;
+  if (decimais[2] < 5) {
+    // Nothing to round: the digits as they are, at least two before the comma.
+    bool zero = significativos.empty() && decimais[0] == 0 && decimais[1] == 0;
+    if (negativo && !zero) *p++ = '-';
+    for (std::size_t k = significativos.size(); k < 2; ++k)
+      *p++ = '0';
+    for (char c : significativos)
+      *p++ = c;
+    *p++ = ',';
+    *p++ = static_cast<char>('0' + decimais[0]);
+    *p++ = static_cast<char>('0' + decimais[1]);
+    destino.assign(b, p);
+    return true;
+  }
+
+  uint64_t inteiros = 0;
+  for (char c : significativos)
+    inteiros = inteiros * 10 + static_cast<uint64_t>(c - '0');
   uint64_t centesimos = inteiros * 100 + static_cast<uint64_t>(decimais[0] * 10 + decimais[1]);
   if (decimais[2] >= 5) ++centesimos;
 
-  char b[32];
-  char* p = b;
   if (negativo && centesimos != 0) *p++ = '-';
   uint64_t parteInteira = centesimos / 100;
   if (parteInteira < 10) *p++ = '0';
