@@ -15,7 +15,8 @@ namespace {
 
 // The platform's Copy: `quantidade` characters from the 1-based position `posicao`, fewer or none
 // when the text is shorter; a position below 1 counts from the first character.
-std::string_view Copia(std::string_view s, int64_t posicao, int64_t quantidade) {
+[[gnu::always_inline]] inline std::string_view Copia(std::string_view s, int64_t posicao,
+                                                     int64_t quantidade) {
   if (posicao < 1) posicao = 1;
   if (quantidade <= 0 || posicao > static_cast<int64_t>(s.size())) return {};
   return s.substr(static_cast<std::size_t>(posicao - 1), static_cast<std::size_t>(quantidade));
@@ -26,7 +27,7 @@ std::string_view AntesDoTraco(std::string_view s) {
 }
 
 // TrimView, here where the compiler can inline it: it runs for nearly every field.
-std::string_view Apara(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view Apara(std::string_view s) {
   std::size_t inicio = 0;
   std::size_t fim = s.size();
   while (inicio < fim && EhBrancoOuControle(s[inicio]))
@@ -113,7 +114,9 @@ void Extracao::GuardaCamposChave(std::size_t linha) {
 }
 
 // Fixed-width kinds: the cut, trimmed, when position and size are given; the default otherwise.
-std::string_view Extracao::ValorPosicional(const Regra& r, std::string_view linha) const {
+// Inlined into the loops over the rows, like the cut and the trim: it runs for every field.
+[[gnu::always_inline]] inline std::string_view Extracao::ValorPosicional(
+    const Regra& r, std::string_view linha) const {
   if (r.coluna != 0 && r.tamanho != 0) {
     std::string_view v = Apara(Copia(linha, r.coluna, r.tamanho));
     if (!v.empty()) return v;
