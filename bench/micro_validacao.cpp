@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Catalogo.h"
+#include "model/CatalogoInicial.h"
 #include "transform/Validador.h"
 
 namespace {
@@ -31,20 +32,13 @@ struct Ajuste {
 };
 
 TabelaParametrizacao Tabela(std::initializer_list<Ajuste> ajustes) {
-  TabelaParametrizacao t;
-  for (const CampoCatalogo& c : kCatalogo) {
-    LinhaParametrizacao l;
-    l.campo = std::string(c.campo);
-    l.descricao = std::string(c.descricao);
-    l.tipo = std::string(c.tipo);
-    l.ordem = c.ordem;
-    l.mandatorio = std::string(c.mandatorio);
-    for (const Ajuste& a : ajustes) {
-      if (NomeCampo(a.campo) != c.campo) continue;
-      l.formato = std::string(a.formato);
-      l.condicao = std::string(a.condicao);
-    }
-    t.Inclui(l);
+  TabelaParametrizacao t = TabelaCatalogo();
+  for (const Ajuste& a : ajustes) {
+    auto i = static_cast<std::size_t>(a.campo);
+    LinhaParametrizacao l = t[i];
+    l.formato = std::string(a.formato);
+    l.condicao = std::string(a.condicao);
+    t.Altera(i, l);
   }
   return t;
 }

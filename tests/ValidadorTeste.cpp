@@ -7,6 +7,7 @@
 
 #include "apoio/InteracaoFalsa.h"
 #include "model/Catalogo.h"
+#include "model/CatalogoInicial.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -26,21 +27,14 @@ struct Ajuste {
 };
 
 TabelaParametrizacao TabelaDoCatalogo(std::initializer_list<Ajuste> ajustes = {}) {
-  TabelaParametrizacao t;
-  for (const CampoCatalogo& c : kCatalogo) {
-    LinhaParametrizacao l;
-    l.campo = std::string(c.campo);
-    l.descricao = std::string(c.descricao);
-    l.tipo = std::string(c.tipo);
-    l.ordem = c.ordem;
-    l.mandatorio = std::string(c.mandatorio);
-    for (const Ajuste& a : ajustes) {
-      if (NomeCampo(a.campo) != c.campo) continue;
-      l.formato = std::string(a.formato);
-      l.condicao = std::string(a.condicao);
-      if (!a.tipo.empty()) l.tipo = std::string(a.tipo);
-    }
-    t.Inclui(l);
+  TabelaParametrizacao t = TabelaCatalogo();
+  for (const Ajuste& a : ajustes) {
+    auto i = static_cast<std::size_t>(a.campo);
+    LinhaParametrizacao l = t[i];
+    l.formato = std::string(a.formato);
+    l.condicao = std::string(a.condicao);
+    if (!a.tipo.empty()) l.tipo = std::string(a.tipo);
+    t.Altera(i, l);
   }
   return t;
 }

@@ -6,22 +6,19 @@
 #include <string>
 
 #include "model/Catalogo.h"
+#include "model/CatalogoInicial.h"
 #include "model/TabelaParametrizacao.h"
 #include "source/EstadoRegistro.h"
 
 namespace versalto::teste {
 
 inline TabelaParametrizacao TabelaDoCatalogo(const std::string& formatoNumero = "") {
-  TabelaParametrizacao t;
-  for (const CampoCatalogo& c : kCatalogo) {
-    LinhaParametrizacao l;
-    l.campo = std::string(c.campo);
-    l.descricao = std::string(c.descricao);
-    l.tipo = std::string(c.tipo);
-    l.ordem = c.ordem;
-    l.mandatorio = std::string(c.mandatorio);
-    if (c.campo == "mvtmp_numero" && !formatoNumero.empty()) l.formato = formatoNumero;
-    t.Inclui(l);
+  TabelaParametrizacao t = TabelaCatalogo();
+  if (!formatoNumero.empty()) {
+    std::size_t i = *t.Localiza("mvtmp_numero");
+    LinhaParametrizacao l = t[i];
+    l.formato = formatoNumero;
+    t.Altera(i, l);
   }
   return t;
 }
