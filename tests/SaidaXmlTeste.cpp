@@ -133,6 +133,11 @@ TEST(SaidaXml, ValoresEscapadosNuncaQuebramODocumento) {
   EXPECT_EQ(PreencheModeloXml("<Obs a=\"[Obs]\">[Serie]</Obs>", r),
             "<Obs a=\"A&amp;B &lt;x&gt; &quot;q&quot; &apos;a&apos;\">"
             "&lt;/Serie&gt;&lt;Injetado/&gt;</Obs>\r\n");
+  r.Valor(IdCampo::mvtmp_obser) = std::string(
+      "a\x01"
+      "b\x1F\tc\0d",
+      8);
+  EXPECT_EQ(PreencheModeloXml("<o>[Obs]</o>", r), "<o>a b \tc d</o>\r\n");
 }
 
 TEST(SaidaXml, ModeloComMarcadorRepetidoSemMarcadorEQuebrasDeLinha) {

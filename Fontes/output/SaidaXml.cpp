@@ -114,6 +114,13 @@ std::string LinhasComCrLf(std::string_view texto) {
   return r;
 }
 
+// Control characters other than tab and line breaks have no form at all in XML 1.0, not even a
+// character reference; one such byte would make the whole document unreadable.
+bool ProibidoEmXml(char c) {
+  auto u = static_cast<unsigned char>(c);
+  return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
 }  // namespace
 
 std::filesystem::path CaminhoModeloXml() {
@@ -169,7 +176,7 @@ std::string EscapaXml(std::string_view valor) {
         r += "&apos;";
         break;
       default:
-        r += c;
+        r += ProibidoEmXml(c) ? ' ' : c;
     }
   }
   return r;
