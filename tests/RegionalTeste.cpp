@@ -113,6 +113,9 @@ TEST(Regional, SerialDeDatas) {
   EXPECT_EQ(DataDeSerial(45356), (Data{2024, 3, 5}));
   EXPECT_EQ(FormataData(Data{2024, 3, 5}), "05/03/2024");
   EXPECT_EQ(FormataHora(Hora{9, 5, 0}), "09:05:00");
+  EXPECT_EQ(FormataData(Data{9999, 12, 31}), "31/12/9999");
+  EXPECT_EQ(FormataData(Data{12345, 1, 1}), "01/01/12345");
+  EXPECT_EQ(FormataHora(Hora{123, 0, 59}), "123:00:59");
 }
 
 }  // namespace

@@ -44,10 +44,20 @@ std::string AgrupaMilhar(std::string_view digitos) {
   return r;
 }
 
-std::string DoisDigitos(int v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", v);
-  return b;
+// Zero-padded to `largura` digits without a formatting call (a sheet has millions of dates);
+// what does not fit goes through the general path.
+void Preenchido(std::string& r, int v, int largura) {
+  int limite = largura == 2 ? 100 : 10000;
+  if (v < 0 || v >= limite) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%0*d", largura, v);
+    r += b;
+    return;
+  }
+  char b[4];
+  for (int i = largura - 1; i >= 0; --i, v /= 10)
+    b[i] = static_cast<char>('0' + v % 10);
+  r.append(b, static_cast<std::size_t>(largura));
 }
 
 // Reads 1 to 4 digits at s[i]; advances i.
@@ -338,13 +348,25 @@ Data DataDeSerial(int64_t serial) {
 }
 
 std::string FormataData(const Data& d) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%02d/%02d/%04d", d.dia, d.mes, d.ano);
-  return b;
+  std::string r;
+  r.reserve(10);
+  Preenchido(r, d.dia, 2);
+  r += '/';
+  Preenchido(r, d.mes, 2);
+  r += '/';
+  Preenchido(r, d.ano, 4);
+  return r;
 }
 
 std::string FormataHora(const Hora& h) {
-  return DoisDigitos(h.hora) + ":" + DoisDigitos(h.minuto) + ":" + DoisDigitos(h.segundo);
+  std::string r;
+  r.reserve(8);
+  Preenchido(r, h.hora, 2);
+  r += ':';
+  Preenchido(r, h.minuto, 2);
+  r += ':';
+  Preenchido(r, h.segundo, 2);
+  return r;
 }
 
 }  // namespace versalto
