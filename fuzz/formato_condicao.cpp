@@ -1,4 +1,4 @@
-// Random format specifications, condition lists and values through the format, the condition
+// Random format rules, condition lists and values through the format, the condition
 // evaluation and the validator of a random catalogue field. Failures must be Falha with a
 // message; anything else (a crash, another exception) is a finding.
 //

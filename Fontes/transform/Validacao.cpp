@@ -35,7 +35,7 @@ LinhaValidacao LinhaValidacao::Prepara(const LinhaParametrizacao& linha) {
   r.descricaoRamo = r.descricao == "Ramo";
   if (r.familia == FamiliaTipo::Texto) r.tamanho = TamanhoDoTipo(r.tipo);
   r.condicoes = ListaCondicoes(TextoOuVazio(linha.condicao));
-  r.formato = EspecificacaoFormato(TextoOuVazio(linha.formato), r.tipo);
+  r.formato = RegraFormato(TextoOuVazio(linha.formato), r.tipo);
   return r;
 }
 

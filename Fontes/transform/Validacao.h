@@ -16,9 +16,9 @@
 #include "support/Interacao.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
-#include "transform/EspecificacaoFormato.h"
 #include "transform/FamiliaTipo.h"
 #include "transform/ListaCondicoes.h"
+#include "transform/RegraFormato.h"
 
 namespace versalto {
 
@@ -33,7 +33,7 @@ struct LinhaValidacao {
   bool descricaoRamo = false;      // DESCRICAO is exactly "Ramo"
   std::optional<int32_t> tamanho;  // the n of a text type "Texto(n)"
   ListaCondicoes condicoes;
-  EspecificacaoFormato formato;
+  RegraFormato formato;
 
   static LinhaValidacao Prepara(const LinhaParametrizacao& linha);
   bool Eh(IdCampo id) const { return slot == static_cast<int>(id); }

@@ -1,4 +1,4 @@
-#include "transform/EspecificacaoFormato.h"
+#include "transform/RegraFormato.h"
 
 #include <algorithm>
 #include <charconv>
@@ -116,7 +116,7 @@ void DivideTrechos(std::string_view w, std::initializer_list<std::string_view> t
 
 }  // namespace
 
-std::string EspecificacaoFormato::Mensagem(std::string_view texto) const {
+std::string RegraFormato::Mensagem(std::string_view texto) const {
   std::string m = "Formato \"";
   m += texto_;
   m += "\": ";
@@ -124,8 +124,8 @@ std::string EspecificacaoFormato::Mensagem(std::string_view texto) const {
   return m;
 }
 
-EspecificacaoFormato::EspecificacaoFormato(std::string_view especificacao, std::string_view tipo) {
-  std::string_view aparado = TrimView(especificacao);
+RegraFormato::RegraFormato(std::string_view regra, std::string_view tipo) {
+  std::string_view aparado = TrimView(regra);
   if (aparado.empty()) return;
   FamiliaTipo familia = FamiliaDeValidacao(tipo);
   if (familia == FamiliaTipo::Inteiro || familia == FamiliaTipo::Nenhuma) return;
@@ -149,8 +149,8 @@ EspecificacaoFormato::EspecificacaoFormato(std::string_view especificacao, std::
   }
 }
 
-void EspecificacaoFormato::PreparaOrdem(std::string_view ordem, std::string_view letras,
-                                        bool terceiraSeAusente) {
+void RegraFormato::PreparaOrdem(std::string_view ordem, std::string_view letras,
+                                bool terceiraSeAusente) {
   for (std::size_t k = 0; k < 3; ++k) {
     std::size_t pos = ordem.find(letras[k]);
     if (pos == std::string_view::npos && k == 2 && terceiraSeAusente) pos = 2;
@@ -165,7 +165,7 @@ void EspecificacaoFormato::PreparaOrdem(std::string_view ordem, std::string_view
   }
 }
 
-void EspecificacaoFormato::PreparaData(const std::vector<std::string>& f) {
+void RegraFormato::PreparaData(const std::vector<std::string>& f) {
   auto falta = [&](std::size_t i) {
     falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposData[i], "\"."}));
   };
@@ -199,7 +199,7 @@ void EspecificacaoFormato::PreparaData(const std::vector<std::string>& f) {
   }
 }
 
-void EspecificacaoFormato::PreparaHora(const std::vector<std::string>& f) {
+void RegraFormato::PreparaHora(const std::vector<std::string>& f) {
   auto falta = [&](std::size_t i) {
     falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposHora[i], "\"."}));
   };
@@ -217,7 +217,7 @@ void EspecificacaoFormato::PreparaHora(const std::vector<std::string>& f) {
   }
 }
 
-void EspecificacaoFormato::PreparaDecimal(const std::vector<std::string>& f) {
+void RegraFormato::PreparaDecimal(const std::vector<std::string>& f) {
   auto falta = [&](std::size_t i) {
     falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposDecimal[i], "\"."}));
   };
@@ -239,12 +239,12 @@ void EspecificacaoFormato::PreparaDecimal(const std::vector<std::string>& f) {
   }
 }
 
-std::string_view EspecificacaoFormato::Separador() const {
+std::string_view RegraFormato::Separador() const {
   if (separador_.empty()) throw Falha(Mensagem("o separador está vazio."_cp));
   return separador_;
 }
 
-void EspecificacaoFormato::Aplica(std::string& valor, AreaFormato& area) const {
+void RegraFormato::Aplica(std::string& valor, AreaFormato& area) const {
   switch (familia_) {
     case FamiliaTipo::Nenhuma:
     case FamiliaTipo::Inteiro:
@@ -266,8 +266,7 @@ void EspecificacaoFormato::Aplica(std::string& valor, AreaFormato& area) const {
   }
 }
 
-void EspecificacaoFormato::MontaPartes(std::string& valor, const AreaFormato& area,
-                                       char juncao) const {
+void RegraFormato::MontaPartes(std::string& valor, const AreaFormato& area, char juncao) const {
   if (falhaOrdem_) throw Falha(*falhaOrdem_);
   char r[64];
   char* fim = r;
@@ -284,7 +283,7 @@ void EspecificacaoFormato::MontaPartes(std::string& valor, const AreaFormato& ar
   valor.assign(r, fim);
 }
 
-void EspecificacaoFormato::AplicaData(std::string& valor, AreaFormato& area) const {
+void RegraFormato::AplicaData(std::string& valor, AreaFormato& area) const {
   if (falhaCampos_) throw Falha(*falhaCampos_);
   std::string& w = area.trabalho;
   w.assign(valor);
@@ -306,7 +305,7 @@ void EspecificacaoFormato::AplicaData(std::string& valor, AreaFormato& area) con
   MontaPartes(valor, area, '/');
 }
 
-void EspecificacaoFormato::AplicaHora(std::string& valor, AreaFormato& area) const {
+void RegraFormato::AplicaHora(std::string& valor, AreaFormato& area) const {
   if (falhaCampos_) throw Falha(*falhaCampos_);
   std::string& w = area.trabalho;
   w.assign(valor);
@@ -327,7 +326,7 @@ void EspecificacaoFormato::AplicaHora(std::string& valor, AreaFormato& area) con
   MontaPartes(valor, area, ':');
 }
 
-void EspecificacaoFormato::DivideCasasFixas(std::string& w, AreaFormato& area) const {
+void RegraFormato::DivideCasasFixas(std::string& w, AreaFormato& area) const {
   // The last `casas_` characters are the decimals; a count of zero or less leaves none.
   const std::size_t casas = casas_ <= 0 ? 0 : static_cast<std::size_t>(casas_);
   // A value with fewer characters after its sign than decimal places holds only decimals: 5
@@ -342,7 +341,7 @@ void EspecificacaoFormato::DivideCasasFixas(std::string& w, AreaFormato& area) c
   DivideTrechos(w, {v.substr(0, corte), v.substr(corte)}, area);
 }
 
-void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) const {
+void RegraFormato::AplicaDecimal(std::string& valor, AreaFormato& area) const {
   if (falhaCampos_) throw Falha(*falhaCampos_);
   std::string& w = area.trabalho;
   w.assign(valor);
@@ -364,7 +363,7 @@ void EspecificacaoFormato::AplicaDecimal(std::string& valor, AreaFormato& area) 
   if (lido) valor = FormataDuasCasas(*lido);
 }
 
-void AplicaFormato(const EspecificacaoFormato& formato, std::string& valor, AreaFormato& area,
+void AplicaFormato(const RegraFormato& formato, std::string& valor, AreaFormato& area,
                    Interacao& interacao) {
   if (formato.Vazia()) return;
   try {
@@ -377,7 +376,7 @@ void AplicaFormato(const EspecificacaoFormato& formato, std::string& valor, Area
 void AplicaFormato(std::string& valor, std::string_view formato, std::string_view tipo,
                    Interacao& interacao) {
   AreaFormato area;
-  AplicaFormato(EspecificacaoFormato(formato, tipo), valor, area, interacao);
+  AplicaFormato(RegraFormato(formato, tipo), valor, area, interacao);
 }
 
 }  // namespace versalto

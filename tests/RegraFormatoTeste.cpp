@@ -1,4 +1,4 @@
-#include "transform/EspecificacaoFormato.h"
+#include "transform/RegraFormato.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AplicaFormato, FalhaAparaceCadaVezQueOFormatoEhAplicado) {
   teste::InteracaoFalsa interacao;
-  EspecificacaoFormato formato("XMA|S|/||N", "Data");
+  RegraFormato formato("XMA|S|/||N", "Data");
   AreaFormato area;
   for (std::string valor : {"05/03/2024", "06/03/2024"}) {
     std::string antes = valor;

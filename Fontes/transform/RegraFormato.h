@@ -1,10 +1,10 @@
 #pragma once
 
-// Format specifications (a row's FORMATO, fields separated by "|") and their application: the
+// Format rules (a row's FORMATO, fields separated by "|") and their application: the
 // raw value of a date, time, decimal or text field is brought to its canonical text
 // (dd/mm/yyyy, hh:mm:ss, 1234,50, a cleaned and trimmed text).
 //
-// A specification is read once per run (EspecificacaoFormato); what it lacks is found then but
+// A rule is read once per run (RegraFormato); what it lacks is found then but
 // reported each time the format is applied, at the step that needs the missing piece, as the
 // value being formatted decides which steps run.
 
@@ -30,20 +30,20 @@ struct AreaFormato {
   std::vector<std::string_view> partes;
 };
 
-class EspecificacaoFormato {
+class RegraFormato {
  public:
   // No format: every value is left as it is.
-  EspecificacaoFormato() = default;
-  // `especificacao` is the row's FORMATO, `tipo` its TIPO (which chooses the family; the integer
+  RegraFormato() = default;
+  // `regra` is the row's FORMATO, `tipo` its TIPO (which chooses the family; the integer
   // family and unknown types have no format).
-  EspecificacaoFormato(std::string_view especificacao, std::string_view tipo);
+  RegraFormato(std::string_view regra, std::string_view tipo);
 
   bool Vazia() const { return familia_ == FamiliaTipo::Nenhuma; }
   const std::string& Texto() const { return texto_; }
 
   // Replaces `valor` by its canonical text, or leaves it unchanged when it does not split into
   // the expected parts (or, for a decimal, when the parts do not make a number). Throws Falha (with
-  // `valor` unchanged) when the specification lacks what the value needs or a date or time part is
+  // `valor` unchanged) when the rule lacks what the value needs or a date or time part is
   // not a number.
   void Aplica(std::string& valor, AreaFormato& area) const;
 
@@ -68,7 +68,7 @@ class EspecificacaoFormato {
   void MontaPartes(std::string& valor, const AreaFormato& area, char juncao) const;
 
   FamiliaTipo familia_ = FamiliaTipo::Nenhuma;
-  std::string texto_;  // the trimmed specification
+  std::string texto_;  // the trimmed rule
   bool limpa_ = false;
   // A field the value's steps need is missing or unreadable: reported before the value is split.
   std::optional<std::string> falhaCampos_;
@@ -85,7 +85,7 @@ class EspecificacaoFormato {
 
 // Applies a prepared format to `valor`; a failure is shown through `interacao` as
 // "Erro ao aplicar formato: \r\r" + its text (error dialog) and leaves `valor` as it was.
-void AplicaFormato(const EspecificacaoFormato& formato, std::string& valor, AreaFormato& area,
+void AplicaFormato(const RegraFormato& formato, std::string& valor, AreaFormato& area,
                    Interacao& interacao);
 
 // The same for one value of a row with the given FORMATO and TIPO.
