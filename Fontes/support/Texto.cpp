@@ -2,34 +2,11 @@
 
 namespace versalto {
 
-std::string_view TrimEsquerdaView(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && EhBrancoOuControle(s[i]))
-    ++i;
-  return s.substr(i);
-}
-
-std::string_view TrimDireitaView(std::string_view s) {
-  std::size_t n = s.size();
-  while (n > 0 && EhBrancoOuControle(s[n - 1]))
-    --n;
-  return s.substr(0, n);
-}
-
-std::string_view TrimView(std::string_view s) {
-  return TrimDireitaView(TrimEsquerdaView(s));
-}
 std::string Trim(std::string_view s) {
   return std::string(TrimView(s));
 }
 std::string TrimDireita(std::string_view s) {
   return std::string(TrimDireitaView(s));
-}
-
-void MaiusculasNoLugar(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
 }
 
 std::string Maiusculas(std::string_view s) {

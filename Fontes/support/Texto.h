@@ -102,15 +102,32 @@ constexpr bool EhBrancoOuControle(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
 
-std::string_view TrimView(std::string_view s);
-std::string_view TrimEsquerdaView(std::string_view s);
-std::string_view TrimDireitaView(std::string_view s);
+// Inline: the validators trim and upper-case every field of every record.
+constexpr std::string_view TrimEsquerdaView(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && EhBrancoOuControle(s[i]))
+    ++i;
+  return s.substr(i);
+}
+constexpr std::string_view TrimDireitaView(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && EhBrancoOuControle(s[n - 1]))
+    --n;
+  return s.substr(0, n);
+}
+constexpr std::string_view TrimView(std::string_view s) {
+  return TrimDireitaView(TrimEsquerdaView(s));
+}
 std::string Trim(std::string_view s);
 std::string TrimDireita(std::string_view s);
 
 // Upper-casing changes only the letters a to z.
+inline void MaiusculasNoLugar(std::string& s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+}
 std::string Maiusculas(std::string_view s);
-void MaiusculasNoLugar(std::string& s);
 bool IguaisSemCaixa(std::string_view a, std::string_view b);
 bool ContemTexto(std::string_view texto, std::string_view parte);
 

@@ -141,8 +141,8 @@ void CortaAoTamanho(const LinhaValidacao& l, std::string& v) {
                        "\" não informa o tamanho entre parênteses, como em \"Texto(5)\"."_cp}));
   }
   std::size_t n = *l.tamanho < 0 ? 0 : static_cast<std::size_t>(*l.tamanho);
-  if (Apara(v).size() > n) {
-    std::string_view cortado = Apara(std::string_view(v).substr(0, n));
+  if (TrimView(v).size() > n) {
+    std::string_view cortado = TrimView(std::string_view(v).substr(0, n));
     v.assign(cortado.data(), cortado.size());
   }
 }
@@ -152,11 +152,9 @@ void CortaAoTamanho(const LinhaValidacao& l, std::string& v) {
 void ValidaTexto(const LinhaValidacao& l, std::string_view valor, ContextoValidacao& c) {
   valor = IniciaValor(l, c, valor);
   std::string& v = *c.valor;
-  std::string_view aparado = Apara(valor);
+  std::string_view aparado = TrimView(valor);
   Atribui(v, aparado);
-  for (char& ch : v) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
+  MaiusculasNoLugar(v);
   if (!l.condicoes.Vazia()) {
     AplicaCondicoes(l, c);
     MaiusculasNoLugar(v);

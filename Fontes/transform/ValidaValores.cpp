@@ -35,7 +35,7 @@ bool SoDigitos(std::string_view v) {
 }
 
 void AtribuiTrim(std::string& v, std::string_view valor) {
-  std::string_view aparado = Apara(valor);
+  std::string_view aparado = TrimView(valor);
   Atribui(v, aparado);
 }
 

@@ -131,14 +131,4 @@ inline void Atribui(std::string& v, std::string_view texto) {
   v.append(texto.data(), texto.size());
 }
 
-// Trimmed of the characters 0 to 32 on both sides, as Trim; inline for the per-field paths.
-inline std::string_view Apara(std::string_view s) {
-  std::size_t inicio = 0, fim = s.size();
-  while (inicio < fim && static_cast<unsigned char>(s[inicio]) <= 32)
-    ++inicio;
-  while (fim > inicio && static_cast<unsigned char>(s[fim - 1]) <= 32)
-    --fim;
-  return s.substr(inicio, fim - inicio);
-}
-
 }  // namespace versalto
