@@ -156,10 +156,6 @@ void PreencheDireita(std::string& destino, std::string_view texto, int largura,
   NoLayout([&] { AcrescentaPreenchidoDireita(destino, texto, largura, preenchimento); });
 }
 
-bool ApenasDigitos(std::string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::filesystem::path DiretorioPrograma() {
   std::filesystem::path r;
   NoLayout([&] { r = PastaPrograma(); });

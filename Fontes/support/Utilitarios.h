@@ -70,8 +70,14 @@ std::string PreencheDireita(std::string_view texto, int largura, std::string_vie
 void PreencheDireita(std::string& destino, std::string_view texto, int largura,
                      std::string_view preenchimento);
 
-// Every character is "0" to "9" (true for the empty text).
-bool ApenasDigitos(std::string_view texto);
+// Every character is "0" to "9" (true for the empty text). Inline: the integer validator asks
+// it of every value.
+inline bool ApenasDigitos(std::string_view texto) {
+  for (char c : texto) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
 
 // P, as PastaPrograma; empty when it cannot be found.
 std::filesystem::path DiretorioPrograma();

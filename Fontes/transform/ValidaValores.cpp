@@ -6,6 +6,7 @@
 
 #include "model/Catalogo.h"
 #include "support/Texto.h"
+#include "support/Utilitarios.h"
 #include "transform/Caracteres.h"
 #include "transform/DuasCasas.h"
 #include "transform/Validacao.h"
@@ -27,13 +28,6 @@ bool EhNumeroLongo(const LinhaValidacao& l) {
          l.Eh(IdCampo::mvtmp_cnpj_cli_ddr);
 }
 
-bool SoDigitos(std::string_view v) {
-  for (char ch : v) {
-    if (ch < '0' || ch > '9') return false;
-  }
-  return true;
-}
-
 void AtribuiTrim(std::string& v, std::string_view valor) {
   std::string_view aparado = TrimView(valor);
   Atribui(v, aparado);
@@ -49,7 +43,7 @@ void ValidaInteiro(const LinhaValidacao& l, std::string_view valor, ContextoVali
 
   if (v.empty()) {
     if (l.mandatorio) AdicionaProblema(l, c, kCampoVazio, valor, false);
-  } else if (SoDigitos(v)) {
+  } else if (ApenasDigitos(v)) {
     // The common case, without the general reading: digits only.
     std::size_t zeros = std::min(v.find_first_not_of('0'), v.size());
     std::string_view significativos = std::string_view(v).substr(zeros);
