@@ -33,12 +33,6 @@ bool TerminaEmXml(std::string_view nome) {
   return nome.size() >= 4 && IguaisSemCaixa(nome.substr(nome.size() - 4), ".xml");
 }
 
-// A name on disk (UTF-8 on this system) as Windows-1252; bytes that are no UTF-8 are taken as
-// they are.
-std::string NomeDoDisco(const std::string& nome) {
-  return Utf8ParaCp1252(nome);
-}
-
 // A file, as the platform's file test sees it: a folder of that name is none.
 bool ArquivoExiste(const std::filesystem::path& caminho) {
   std::error_code erro;
@@ -89,11 +83,11 @@ void ModeloParametrizacao::MontaComboArquivos() {
     }
     std::vector<std::string> nomes;
     for (const std::filesystem::directory_entry& entrada : ListaPasta(PastaTipo())) {
-      std::string nome = entrada.path().filename().string();
+      std::string nome = TextoDoCaminho(entrada.path().filename());
       std::error_code erro;
       // Ordinary files only: hidden ones (and the temporary files of a rewrite) are skipped.
       if (nome.starts_with('.') || !entrada.is_regular_file(erro) || !TerminaEmXml(nome)) continue;
-      nomes.push_back(SubstituiTodos(NomeDoDisco(nome), ".xml", ""));
+      nomes.push_back(SubstituiTodos(nome, ".xml", ""));
     }
     std::sort(nomes.begin(), nomes.end(), MenorSemCaixa);
     arquivos.insert(arquivos.end(), nomes.begin(), nomes.end());

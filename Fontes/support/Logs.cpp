@@ -6,6 +6,7 @@
 #include <exception>
 #include <thread>
 
+#include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int kTentativasAbertura = 3;
 constexpr auto kEsperaEntreTentativas = std::chrono::milliseconds(50);
-
-std::string TextoDoCaminho(const std::filesystem::path& caminho) {
-  return Utf8ParaCp1252(caminho.string());
-}
 
 std::string LinhaDeEvento(std::string_view texto) {
   std::string linha = FormataHora(Agora().hora);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <system_error>
 
+#include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Logs.h"
 #include "support/Texto.h"
@@ -99,8 +100,8 @@ void CriaPastas(const std::filesystem::path& pasta) {
   std::filesystem::create_directories(pasta, erro);
   if (erro || !std::filesystem::is_directory(pasta)) {
     std::string motivo = erro ? erro.message() : "existe um arquivo com esse nome";
-    throw FalhaArquivo(std::string("Não foi possível criar a pasta "_cp) +
-                       Utf8ParaCp1252(pasta.string()) + " (" + motivo + ")");
+    throw FalhaArquivo(std::string("Não foi possível criar a pasta "_cp) + TextoDoCaminho(pasta) +
+                       " (" + motivo + ")");
   }
 }
 
