@@ -33,12 +33,6 @@ bool TerminaEmXml(std::string_view nome) {
   return nome.size() >= 4 && IguaisSemCaixa(nome.substr(nome.size() - 4), ".xml");
 }
 
-// A file, as the platform's file test sees it: a folder of that name is none.
-bool ArquivoExiste(const std::filesystem::path& caminho) {
-  std::error_code erro;
-  return std::filesystem::is_regular_file(caminho, erro);
-}
-
 bool MenorSemCaixa(const std::string& a, const std::string& b) {
   std::string ma = Maiusculas(a), mb = Maiusculas(b);
   return ma != mb ? ma < mb : a < b;

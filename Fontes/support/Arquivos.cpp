@@ -111,6 +111,11 @@ void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view 
   temporario.caminho.clear();
 }
 
+bool ArquivoExiste(const std::filesystem::path& caminho) {
+  std::error_code erro;
+  return std::filesystem::is_regular_file(caminho, erro);
+}
+
 std::vector<std::filesystem::directory_entry> ListaPasta(const std::filesystem::path& pasta) {
   std::vector<std::filesystem::directory_entry> entradas;
   std::error_code erro;

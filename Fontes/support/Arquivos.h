@@ -17,6 +17,9 @@ std::string LeArquivo(const std::filesystem::path& caminho);
 // Replaces (or creates) the file with exactly these bytes.
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view bytes);
 
+// A file, as the platform's file test sees it: a folder of that name is none.
+bool ArquivoExiste(const std::filesystem::path& caminho);
+
 // The entries of a folder, in no particular order.
 std::vector<std::filesystem::directory_entry> ListaPasta(const std::filesystem::path& pasta);
 
