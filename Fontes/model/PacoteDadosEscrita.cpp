@@ -15,22 +15,11 @@ namespace {
 // control characters go raw, as it writes them (the reader takes them back).
 void AcrescentaEscapado(std::string& destino, std::string_view valor, std::string_view coluna) {
   for (char c : valor) {
+    if (std::string_view entidade = EntidadeXml(c); !entidade.empty()) {
+      destino += entidade;
+      continue;
+    }
     switch (c) {
-      case '&':
-        destino += "&amp;";
-        break;
-      case '<':
-        destino += "&lt;";
-        break;
-      case '>':
-        destino += "&gt;";
-        break;
-      case '"':
-        destino += "&quot;";
-        break;
-      case '\'':
-        destino += "&apos;";
-        break;
       case '\r':
         destino += "&#013;";
         break;

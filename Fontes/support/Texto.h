@@ -147,6 +147,25 @@ bool Utf8Valido(std::string_view s);
 // the UTF-8 byte order mark: such a source is decoded to Windows-1252 when it is loaded.
 bool PareceUtf8(std::string_view bytes);
 
+// The entity that stands for one of XML's five markup characters (& < > " '); empty for any
+// other byte. Each writer decides what becomes of the others.
+constexpr std::string_view EntidadeXml(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&apos;";
+    default:
+      return {};
+  }
+}
+
 // For the terminal: "\" "\r" "\n" "\t" inside a value written as \\, \r, \n, \t.
 std::string EscapaParaTerminal(std::string_view s);
 
