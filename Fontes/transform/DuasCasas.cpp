@@ -50,10 +50,10 @@ bool EscreveDuasCasasRapido(std::string_view texto, std::string& destino) {
   uint64_t inteiros = 0;
   for (char c : significativos)
     inteiros = inteiros * 10 + static_cast<uint64_t>(c - '0');
-  uint64_t centesimos = inteiros * 100 + static_cast<uint64_t>(decimais[0] * 10 + decimais[1]);
-  if (decimais[2] >= 5) ++centesimos;
+  // The third decimal is 5 or more here: round up.
+  uint64_t centesimos = inteiros * 100 + static_cast<uint64_t>(decimais[0] * 10 + decimais[1]) + 1;
 
-  if (negativo && centesimos != 0) *p++ = '-';
+  if (negativo) *p++ = '-';
   uint64_t parteInteira = centesimos / 100;
   if (parteInteira < 10) *p++ = '0';
   p = std::to_chars(p, b + sizeof b, parteInteira).ptr;
