@@ -84,25 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
   registro.ramoAtual = ramo;
   ContextoValidacao contexto(registro, saida, interacao, 2024);
   try {
-    switch (preparada.familia) {
-      case FamiliaTipo::Texto:
-        ValidaTexto(preparada, valor, contexto);
-        break;
-      case FamiliaTipo::Inteiro:
-        ValidaInteiro(preparada, valor, contexto);
-        break;
-      case FamiliaTipo::Data:
-        ValidaData(preparada, valor, contexto);
-        break;
-      case FamiliaTipo::Hora:
-        ValidaHora(preparada, valor, contexto);
-        break;
-      case FamiliaTipo::Decimal:
-        ValidaDecimal(preparada, valor, contexto);
-        break;
-      case FamiliaTipo::Nenhuma:
-        break;
-    }
+    ValidaPelaFamilia(preparada, valor, contexto);
   } catch (const Falha& f) {
     ExigeMensagem(f);
   }

@@ -85,6 +85,25 @@ void ValidaData(const LinhaValidacao& linha, std::string_view valor, ContextoVal
 void ValidaHora(const LinhaValidacao& linha, std::string_view valor, ContextoValidacao& c);
 void ValidaDecimal(const LinhaValidacao& linha, std::string_view valor, ContextoValidacao& c);
 
+// The validator of the row's family; a row without a family is skipped.
+inline void ValidaPelaFamilia(const LinhaValidacao& linha, std::string_view valor,
+                              ContextoValidacao& c) {
+  switch (linha.familia) {
+    case FamiliaTipo::Texto:
+      return ValidaTexto(linha, valor, c);
+    case FamiliaTipo::Inteiro:
+      return ValidaInteiro(linha, valor, c);
+    case FamiliaTipo::Data:
+      return ValidaData(linha, valor, c);
+    case FamiliaTipo::Hora:
+      return ValidaHora(linha, valor, c);
+    case FamiliaTipo::Decimal:
+      return ValidaDecimal(linha, valor, c);
+    case FamiliaTipo::Nenhuma:
+      return;
+  }
+}
+
 // ---- Shared by the validators ----
 
 // The texts of the problem lines, after "Documento N - D - ".

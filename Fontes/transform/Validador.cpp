@@ -24,23 +24,7 @@ Validador::~Validador() = default;
 
 void Validador::Valida(std::size_t linha, std::string_view valor) {
   if (linha >= impl_->linhas.size()) throw Falha("Linha de parametrização inexistente.");
-  const LinhaValidacao& l = impl_->linhas[linha];
-  ContextoValidacao& c = impl_->contexto;
-
-  switch (l.familia) {
-    case FamiliaTipo::Texto:
-      return ValidaTexto(l, valor, c);
-    case FamiliaTipo::Inteiro:
-      return ValidaInteiro(l, valor, c);
-    case FamiliaTipo::Data:
-      return ValidaData(l, valor, c);
-    case FamiliaTipo::Hora:
-      return ValidaHora(l, valor, c);
-    case FamiliaTipo::Decimal:
-      return ValidaDecimal(l, valor, c);
-    case FamiliaTipo::Nenhuma:
-      return;
-  }
+  ValidaPelaFamilia(impl_->linhas[linha], valor, impl_->contexto);
 }
 
 }  // namespace versalto
