@@ -34,6 +34,28 @@ uint32_t Le32(std::span<const uint8_t> b, std::size_t i) {
                      std::string(detalhe) + ").");
 }
 
+// The first `tamanho` bytes of a chain's pieces, each `tamanhoPedaco` bytes long; piece n is at
+// (n + deslocamento) * tamanhoPedaco in `origem` (the file's sector 0 comes after the header).
+std::vector<uint8_t> JuntaPedacos(std::span<const uint8_t> origem,
+                                  const std::vector<uint32_t>& cadeia, uint32_t tamanhoPedaco,
+                                  uint64_t deslocamento, uint64_t tamanho,
+                                  std::string_view foraDaOrigem) {
+  if (tamanho > static_cast<uint64_t>(cadeia.size()) * tamanhoPedaco) {
+    Corrompido("fluxo maior que seus setores"_cp);
+  }
+  std::vector<uint8_t> r;
+  r.reserve(tamanho);
+  for (uint32_t pedaco : cadeia) {
+    if (r.size() >= tamanho) break;
+    uint64_t base = (pedaco + deslocamento) * tamanhoPedaco;
+    uint64_t quanto = std::min<uint64_t>(tamanhoPedaco, tamanho - r.size());
+    if (base + quanto > origem.size()) Corrompido(foraDaOrigem);
+    r.insert(r.end(), origem.begin() + static_cast<std::ptrdiff_t>(base),
+             origem.begin() + static_cast<std::ptrdiff_t>(base + quanto));
+  }
+  return r;
+}
+
 char16_t MaiusculaAscii(char16_t c) {
   return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
 }
@@ -129,21 +151,8 @@ std::vector<uint32_t> ArquivoComposto::Cadeia(uint32_t inicio, const std::vector
 }
 
 std::vector<uint8_t> ArquivoComposto::LeCadeiaSetores(uint32_t inicio, uint64_t tamanho) const {
-  std::vector<uint32_t> cadeia = Cadeia(inicio, tabela_, quantidadeSetores_);
-  if (tamanho > static_cast<uint64_t>(cadeia.size()) * tamanhoSetor_) {
-    Corrompido("fluxo maior que seus setores"_cp);
-  }
-  std::vector<uint8_t> r;
-  r.reserve(tamanho);
-  for (uint32_t setor : cadeia) {
-    if (r.size() >= tamanho) break;
-    uint64_t base = (static_cast<uint64_t>(setor) + 1) * tamanhoSetor_;
-    uint64_t quanto = std::min<uint64_t>(tamanhoSetor_, tamanho - r.size());
-    if (base + quanto > bytes_.size()) Corrompido("setor fora do arquivo"_cp);
-    r.insert(r.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(base),
-             bytes_.begin() + static_cast<std::ptrdiff_t>(base + quanto));
-  }
-  return r;
+  return JuntaPedacos(bytes_, Cadeia(inicio, tabela_, quantidadeSetores_), tamanhoSetor_, 1,
+                      tamanho, "setor fora do arquivo"_cp);
 }
 
 std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tamanho) const {
@@ -158,26 +167,15 @@ std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tam
   }
   std::vector<uint32_t> cadeia =
       Cadeia(inicio, tabelaMini, (miniFluxo.size() + kTamanhoMini - 1) / kTamanhoMini);
-  if (tamanho > static_cast<uint64_t>(cadeia.size()) * kTamanhoMini) {
-    Corrompido("fluxo maior que seus setores"_cp);
-  }
-  std::vector<uint8_t> r;
-  r.reserve(tamanho);
-  for (uint32_t setor : cadeia) {
-    if (r.size() >= tamanho) break;
-    uint64_t base = static_cast<uint64_t>(setor) * kTamanhoMini;
-    uint64_t quanto = std::min<uint64_t>(kTamanhoMini, tamanho - r.size());
-    if (base + quanto > miniFluxo.size()) Corrompido("setor fora do fluxo pequeno"_cp);
-    r.insert(r.end(), miniFluxo.begin() + static_cast<std::ptrdiff_t>(base),
-             miniFluxo.begin() + static_cast<std::ptrdiff_t>(base + quanto));
-  }
-  return r;
+  return JuntaPedacos(miniFluxo, cadeia, kTamanhoMini, 0, tamanho,
+                      "setor fora do fluxo pequeno"_cp);
 }
 
 void ArquivoComposto::LeDiretorio() {
   std::vector<uint32_t> cadeia = Cadeia(primeiroDiretorio_, tabela_, quantidadeSetores_);
-  std::vector<uint8_t> dir =
-      LeCadeiaSetores(primeiroDiretorio_, static_cast<uint64_t>(cadeia.size()) * tamanhoSetor_);
+  std::vector<uint8_t> dir = JuntaPedacos(bytes_, cadeia, tamanhoSetor_, 1,
+                                          static_cast<uint64_t>(cadeia.size()) * tamanhoSetor_,
+                                          "setor fora do arquivo"_cp);
   std::span<const uint8_t> d(dir);
   for (std::size_t base = 0; base + kTamanhoEntrada <= dir.size(); base += kTamanhoEntrada) {
     Entrada e;
