@@ -13,7 +13,7 @@ if [[ ! -d "$build/sheetjs/node_modules/xlsx" ]]; then
   (mkdir -p "$build/sheetjs" && cd "$build/sheetjs" && npm init -y >/dev/null && npm install --silent xlsx)
 fi
 export NODE_PATH="$PWD/$build/sheetjs/node_modules"
-arquivo="$pasta/grande.xls"
+arquivo="$pasta/grande_$linhas.xls"
 [[ -f "$arquivo" ]] || node bench/sheetjs.js gera xls "$arquivo" "$linhas"
 
 nosso=$(VERSALTO_XLS_BENCH="$arquivo" /usr/bin/time -f "%M" -o "$pasta/nosso.mem" \
