@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "apoio/PastaTemporaria.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
 
@@ -52,10 +53,7 @@ struct Resultado {
 
 class ConverterCli : public ::testing::Test {
  protected:
-  ConverterCli() {
-    std::string modelo = (fs::temp_directory_path() / "versalto-cli-XXXXXX").string();
-    raiz = mkdtemp(modelo.data());
-    pasta = raiz / "prog";
+  ConverterCli() : raiz(teste::PastaTemporariaNova()), pasta(raiz / "prog") {
     for (const char* tipo : {"Simples", "Header_Detalhe", "Planilha_Excel", "Texto_com_separador"})
       fs::create_directories(pasta / "Layouts" / tipo);
     fs::copy_file(kFixtures / "template_xml_outros.txt", pasta / "template_xml_outros.txt");
