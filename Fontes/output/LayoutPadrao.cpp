@@ -271,19 +271,9 @@ bool EscreveNumeroComum(std::string_view s, char* destino, int decimais, int tam
   return true;
 }
 
-// An integer field: the value as a 32-bit integer (0 when it is none and the field says so).
+// An integer field: the value as a 32-bit integer (0 when it is none and the field says so). The
+// run writes plain digits with EscreveInteiroComum and comes here for any other text.
 Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_t& v) {
-  // The common form, up to nine plain digits, read here; anything else by LeInteiro32.
-  if (!valor.empty() && valor.size() <= 9) {
-    uint64_t lido = 0;
-    std::size_t i = 0;
-    for (; i < valor.size() && EhDigito(valor[i]); ++i)
-      lido = lido * 10 + static_cast<uint64_t>(valor[i] - '0');
-    if (i == valor.size()) {
-      v = lido;
-      return lido < kPotencias[tamanho] ? Situacao::Aceito : Situacao::ForaDaFaixa;
-    }
-  }
   std::optional<int32_t> n = LeInteiro32(valor);
   if (!n && ouZero) n = 0;
   if (!n) return Situacao::TipoIncorreto;
