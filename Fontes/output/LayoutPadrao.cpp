@@ -282,10 +282,8 @@ Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_
   return Situacao::Aceito;
 }
 
-// A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the
-// platform's float reading of the trimmed value.
-// The common form, digits with an optional comma and no sign or blank, read in one pass; false
-// for any other text (the general reading then decides).
+// The common form of a number field, digits with an optional comma and no sign or blank, read in
+// one pass; false for any other text (the general reading then decides).
 bool LeNumeroComum(std::string_view s, int decimais, int tamanho, uint64_t& v, Situacao& r) {
   std::size_t i = 0;
   const std::size_t n = s.size();
@@ -317,6 +315,8 @@ bool LeNumeroComum(std::string_view s, int decimais, int tamanho, uint64_t& v, S
   return true;
 }
 
+// A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the
+// platform's float reading of the trimmed value.
 Situacao AvaliaNumero(std::string_view valor, int decimais, int tamanho, bool ouZero, uint64_t& v) {
   Situacao comum;
   if (LeNumeroComum(valor, decimais, tamanho, v, comum)) return comum;
