@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/NomesNaPasta.h"
 #include "apoio/RegistroSaida.h"
 #include "output/LayoutPadrao.h"
 #include "support/Erros.h"
@@ -268,11 +268,7 @@ class SaidaTxtTeste : public ::testing::Test {
   void Processa(EstadoRegistro r) { saida.ProcessaRegistroTxt(r, execucao); }
 
   std::vector<std::string> ArquivosEmCnv() const {
-    std::vector<std::string> nomes;
-    for (const auto& e : std::filesystem::directory_iterator(maquina.raiz / "cnv"))
-      nomes.push_back(e.path().filename().string());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
+    return teste::NomesNaPasta(maquina.raiz / "cnv");
   }
 
   AmbienteMaquina maquina;
