@@ -23,10 +23,6 @@ struct Relacao {
   std::string alvo;  // the part it names, resolved
 };
 
-bool TerminaCom(std::string_view s, std::string_view fim) {
-  return s.size() >= fim.size() && s.substr(s.size() - fim.size()) == fim;
-}
-
 // An attribute's value with its references resolved (UTF-8); empty when it is missing.
 std::string Valor(const EscanerXml& xml, std::string_view nome) {
   std::string r;
@@ -48,7 +44,7 @@ class LeitorPasta {
   Planilha Le() {
     std::string pasta = "xl/workbook.xml";
     for (const Relacao& r : Relacoes("")) {
-      if (TerminaCom(r.tipo, "/officeDocument")) {
+      if (r.tipo.ends_with("/officeDocument")) {
         pasta = r.alvo;
         break;
       }
@@ -60,8 +56,8 @@ class LeitorPasta {
     std::vector<Planilha::TextoGuardado> textos;
     std::vector<ClasseFormato> formatos;
     for (const Relacao& r : relacoes) {
-      if (TerminaCom(r.tipo, "/sharedStrings")) LeTextosCompartilhados(r.alvo, planilha, textos);
-      if (TerminaCom(r.tipo, "/styles")) formatos = LeEstilos(r.alvo);
+      if (r.tipo.ends_with("/sharedStrings")) LeTextosCompartilhados(r.alvo, planilha, textos);
+      if (r.tipo.ends_with("/styles")) formatos = LeEstilos(r.alvo);
     }
     auto parte = pacote_.Abre(folha);
     if (!parte) Falta(folha);
@@ -112,7 +108,7 @@ class LeitorPasta {
     // Chart and dialog sheets have no cells: the first sheet with cells is read.
     for (const std::string& id : folhas) {
       for (const Relacao& r : relacoes) {
-        if (r.id == id && TerminaCom(r.tipo, "/worksheet")) return r.alvo;
+        if (r.id == id && r.tipo.ends_with("/worksheet")) return r.alvo;
       }
     }
     return "";
