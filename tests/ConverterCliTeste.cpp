@@ -276,7 +276,6 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
   struct Caso {
     std::string argumentos;
     std::string mensagem;  // in standard error
-    bool antesDoModelo = false;
   };
   const Caso casos[] = {
       {"--tipo simples", "Informe a parametrização (--parametrizacao)."},

@@ -125,13 +125,7 @@ class LeitorPasta {
     for (auto e = xml.Proximo(); e != EscanerXml::Evento::Fim; e = xml.Proximo()) {
       std::string_view n = xml.Nome();
       if (e == EscanerXml::Evento::Texto) {
-        if (emTexto && foneticos == 0) {
-          if (xml.Cru()) {
-            bruto.append(xml.Texto());
-          } else {
-            AcrescentaSemReferencias(xml.Texto(), bruto);
-          }
-        }
+        if (emTexto && foneticos == 0) xml.AcrescentaTexto(bruto);
       } else if (e == EscanerXml::Evento::Abertura) {
         if (n == "si") {
           emItem = true;
