@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "source/EscanerXml.h"
@@ -152,12 +151,10 @@ class LeitorPasta {
 
   // The kind of each cell format (cellXfs), by its number format.
   std::vector<ClasseFormato> LeEstilos(const std::string& nome) {
-    std::vector<ClasseFormato> tipos;
     auto parte = pacote_.Abre(nome);
-    if (!parte) return tipos;
+    if (!parte) return {};
     EscanerXml xml(*parte, nome);
-    std::unordered_map<long, ClasseFormato> codigos;
-    std::vector<long> ids;
+    ClassesDosEstilos estilos;
     bool emCellXfs = false;
     for (auto e = xml.Proximo(); e != EscanerXml::Evento::Fim; e = xml.Proximo()) {
       std::string_view n = xml.Nome();
@@ -169,18 +166,12 @@ class LeitorPasta {
       if (n == "cellXfs") {
         emCellXfs = true;
       } else if (n == "numFmt") {
-        codigos[std::atol(Valor(xml, "numFmtId").c_str())] =
-            ClassificaFormato(Valor(xml, "formatCode"));
+        estilos.DeclaraFormato(std::atol(Valor(xml, "numFmtId").c_str()), Valor(xml, "formatCode"));
       } else if (n == "xf" && emCellXfs) {
-        ids.push_back(std::atol(Valor(xml, "numFmtId").c_str()));
+        estilos.AcrescentaEstilo(std::atol(Valor(xml, "numFmtId").c_str()));
       }
     }
-    tipos.reserve(ids.size());
-    for (long id : ids) {
-      auto c = codigos.find(id);
-      tipos.push_back(c != codigos.end() ? c->second : ClasseFormatoEmbutido(static_cast<int>(id)));
-    }
-    return tipos;
+    return estilos.Resolve();
   }
 
   PacoteXlsx& pacote_;
