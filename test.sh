@@ -12,7 +12,9 @@ jobs=$(nproc)
 segundos=${VERSALTO_FUZZ_SEGUNDOS:-20}
 
 echo "== Compilação normal e testes"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSALTO_BENCH=ON >/dev/null
+# Tests named outright: ./run.sh configures the same build folder without them.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERSALTO_TESTES=ON \
+  -DVERSALTO_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "InteracaoMuda.h"
 #include "model/Catalogo.h"
 #include "source/Extracao.h"
-#include "support/Interacao.h"
 #include "support/Texto.h"
 #include "transform/Validador.h"
 
@@ -49,16 +49,6 @@ std::string Linha() {
   }
   return l;
 }
-
-class InteracaoMuda : public Interacao {
- public:
-  void MostraMensagem(const std::string&, TipoDialogo) override {}
-  int Pergunta(const std::string&, TipoDialogo, BotoesDialogo) override { return mrYes; }
-  void IniciaProgresso(const std::string&, int64_t, bool) override {}
-  void AvancaProgresso() override {}
-  void TerminaProgresso() override {}
-  bool InterrupcaoPedida() override { return false; }
-};
 
 DestinoValor Vazio() {
   return [](std::size_t, std::string_view v) { benchmark::DoNotOptimize(v.data()); };

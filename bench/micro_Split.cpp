@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "source/Split.h"
+#include "support/Texto.h"
 
 namespace {
 
@@ -28,22 +29,12 @@ std::string LinhaDeTrintaCampos() {
   return l;
 }
 
-std::string Substitui(std::string_view s, std::string_view de, std::string_view para) {
-  std::string r;
-  std::size_t inicio = 0;
-  for (std::size_t p = s.find(de); p != std::string_view::npos; p = s.find(de, inicio)) {
-    r.append(s.substr(inicio, p - inicio)).append(para);
-    inicio = p + de.size();
-  }
-  return r.append(s.substr(inicio));
-}
-
 bool Controle(char c) {
   return static_cast<unsigned char>(c) >= 1 && static_cast<unsigned char>(c) <= 32;
 }
 
 std::vector<std::string> SplitPlano(char d, std::string_view original) {
-  std::string linha = Substitui(original, " ", "[*ESPACO*]");
+  std::string linha = versalto::SubstituiTodos(original, " ", "[*ESPACO*]");
   std::vector<std::string> campos;
   std::size_t i = 0, n = linha.size();
   while (i < n && Controle(linha[i]))
@@ -79,7 +70,7 @@ std::vector<std::string> SplitPlano(char d, std::string_view original) {
     }
   }
   for (std::string& c : campos)
-    c = Substitui(c, "[*ESPACO*]", " ");
+    c = versalto::SubstituiTodos(c, "[*ESPACO*]", " ");
   return campos;
 }
 

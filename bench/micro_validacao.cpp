@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "InteracaoMuda.h"
 #include "model/Catalogo.h"
 #include "model/CatalogoInicial.h"
 #include "transform/Validador.h"
@@ -14,16 +15,6 @@
 namespace {
 
 using namespace versalto;
-
-class InteracaoMuda : public Interacao {
- public:
-  void MostraMensagem(const std::string&, TipoDialogo) override {}
-  int Pergunta(const std::string&, TipoDialogo, BotoesDialogo) override { return mrYes; }
-  void IniciaProgresso(const std::string&, int64_t, bool) override {}
-  void AvancaProgresso() override {}
-  void TerminaProgresso() override {}
-  bool InterrupcaoPedida() override { return false; }
-};
 
 struct Ajuste {
   IdCampo campo;

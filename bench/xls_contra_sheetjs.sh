@@ -13,12 +13,12 @@ if [[ ! -d "$build/sheetjs/node_modules/xlsx" ]]; then
   (mkdir -p "$build/sheetjs" && cd "$build/sheetjs" && npm init -y >/dev/null && npm install --silent xlsx)
 fi
 export NODE_PATH="$PWD/$build/sheetjs/node_modules"
-arquivo="$pasta/grande.xls"
-[[ -f "$arquivo" ]] || node bench/xls_sheetjs.js gera "$arquivo" "$linhas"
+arquivo="$pasta/grande_$linhas.xls"
+[[ -f "$arquivo" ]] || node bench/sheetjs.js gera xls "$arquivo" "$linhas"
 
 nosso=$(VERSALTO_XLS_BENCH="$arquivo" /usr/bin/time -f "%M" -o "$pasta/nosso.mem" \
   "$build/bin/micro_LeitorXls" --benchmark_format=csv 2>/dev/null | grep '^"LeituraXls' | cut -d, -f3,4)
-deles=$(/usr/bin/time -f "%M" -o "$pasta/deles.mem" node bench/xls_sheetjs.js le "$arquivo" | awk '{print $2 "," $3}')
+deles=$(/usr/bin/time -f "%M" -o "$pasta/deles.mem" node bench/sheetjs.js le "$arquivo" | awk '{print $2 "," $4}')
 printf 'arquivo: %s (%s bytes)\n' "$arquivo" "$(stat -c %s "$arquivo")"
 printf 'versalto: %s ms (parede, processador)  pico %6d KB\n' "$nosso" "$(cat "$pasta/nosso.mem")"
 printf 'sheetjs:  %s ms (parede, processador)  pico %6d KB\n' "$deles" "$(cat "$pasta/deles.mem")"

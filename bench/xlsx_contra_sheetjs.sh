@@ -17,11 +17,11 @@ if [[ ! -d "$build/sheetjs/node_modules/xlsx" ]]; then
 fi
 export NODE_PATH="$PWD/$build/sheetjs/node_modules"
 arquivo="$pasta/grande_$linhas.xlsx"
-[[ -f "$arquivo" ]] || node --max-old-space-size=8192 bench/xlsx_sheetjs.js gera "$arquivo" "$linhas"
+[[ -f "$arquivo" ]] || node --max-old-space-size=8192 bench/sheetjs.js gera xlsx "$arquivo" "$linhas"
 
 nosso=$(/usr/bin/time -f "%M" -o "$pasta/nosso.mem" "$build/bin/ler_planilha" "$arquivo")
 deles=$(/usr/bin/time -f "%M" -o "$pasta/deles.mem" \
-  node --max-old-space-size=8192 bench/xlsx_sheetjs.js le "$arquivo")
+  node --max-old-space-size=8192 bench/sheetjs.js le "$arquivo")
 read -r _ nossoMs _ nossoCpu _ celulas _ _ _ <<<"$nosso"
 read -r _ delesMs _ delesCpu _ _ _ <<<"$deles"
 printf 'arquivo: %s (%s bytes, %s células)\n' "$arquivo" "$(stat -c %s "$arquivo")" "$celulas"

@@ -9,28 +9,21 @@
 #include <vector>
 
 #include "source/Split.h"
+#include "support/Texto.h"
 
 namespace {
 
-std::string Substitui(std::string_view s, std::string_view de, std::string_view para) {
-  std::string r;
-  std::size_t inicio = 0;
-  for (std::size_t p = s.find(de); p != std::string_view::npos; p = s.find(de, inicio)) {
-    r.append(s.substr(inicio, p - inicio)).append(para);
-    inicio = p + de.size();
-  }
-  return r.append(s.substr(inicio));
-}
+using versalto::SubstituiTodos;
 
 bool Controle(char c) {
   return static_cast<unsigned char>(c) >= 1 && static_cast<unsigned char>(c) <= 32;
 }
 
+// `sep` is never empty: Split refuses an empty separator.
 std::vector<std::string> Referencia(std::string_view sep, std::string_view linhaOriginal) {
   std::string linha(linhaOriginal);
-  if (sep != " ") linha = Substitui(linha, " ", "[*ESPACO*]");
-  const bool temSep = !sep.empty();
-  const char d = temSep ? sep[0] : '\0';
+  if (sep != " ") linha = SubstituiTodos(linha, " ", "[*ESPACO*]");
+  const char d = sep[0];
   std::vector<std::string> campos;
   std::size_t i = 0, n = linha.size();
   while (i < n && Controle(linha[i]))
@@ -52,13 +45,13 @@ std::vector<std::string> Referencia(std::string_view sep, std::string_view linha
         campo += linha[i++];
       }
     } else {
-      while (i < n && !Controle(linha[i]) && !(temSep && linha[i] == d))
+      while (i < n && !Controle(linha[i]) && linha[i] != d)
         campo += linha[i++];
     }
     campos.push_back(campo);
     while (i < n && Controle(linha[i]))
       ++i;
-    if (i < n && temSep && linha[i] == d) {
+    if (i < n && linha[i] == d) {
       if (i + 1 == n) campos.emplace_back();
       ++i;
       while (i < n && Controle(linha[i]))
@@ -66,7 +59,7 @@ std::vector<std::string> Referencia(std::string_view sep, std::string_view linha
     }
   }
   for (std::string& c : campos)
-    c = Substitui(c, "[*ESPACO*]", " ");
+    c = SubstituiTodos(c, "[*ESPACO*]", " ");
   return campos;
 }
 
@@ -80,10 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
   std::string_view linha(reinterpret_cast<const char*>(dados + 1 + tamSep), tamanho - 1 - tamSep);
   static std::vector<std::string> campos;  // reused, as callers do
   versalto::Split(sep, linha, campos);
-  if (!sep.empty() && std::string_view("[*ESPACO]").find(sep[0]) != std::string_view::npos &&
-      sep != " ") {
-    return 0;
-  }
+  if (std::string_view("[*ESPACO]").find(sep[0]) != std::string_view::npos && sep != " ") return 0;
   if (campos != Referencia(sep, linha)) std::abort();
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/InteracaoFalsa.h"
+#include "apoio/NomesNaPasta.h"
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
 #include "support/Texto.h"
@@ -88,13 +89,7 @@ class ConversorTeste : public ::testing::Test {
   void Modelo(const std::string& texto) {
     std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary) << texto;
   }
-  std::vector<std::string> Cnv() const {
-    std::vector<std::string> nomes;
-    for (const auto& e : std::filesystem::directory_iterator(maquina.raiz / "cnv"))
-      nomes.push_back(e.path().filename().string());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
-  }
+  std::vector<std::string> Cnv() const { return teste::NomesNaPasta(maquina.raiz / "cnv"); }
   // "Linha N:" of every error text in the last error window.
   static std::vector<std::string> LinhasComErro(const InteracaoFalsa& falsa) {
     std::vector<std::string> r;

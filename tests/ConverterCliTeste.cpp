@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "apoio/NomesNaPasta.h"
+#include "apoio/PastaTemporaria.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
 
@@ -22,21 +23,13 @@ namespace versalto {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::NomesNaPasta;
 
 const fs::path kFixtures = fs::path(VERSALTO_FIXTURES) / "saida";
 
 std::string Conteudo(const fs::path& arquivo) {
   std::ifstream entrada(arquivo, std::ios::binary);
   return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Arquivos(const fs::path& pasta) {
-  std::vector<std::string> nomes;
-  std::error_code erro;
-  for (const auto& e : fs::directory_iterator(pasta, erro))
-    nomes.push_back(e.path().filename().string());
-  std::sort(nomes.begin(), nomes.end());
-  return nomes;
 }
 
 // "_" and the name of this machine when it has a network, as versalto-cli will see it.
@@ -52,10 +45,7 @@ struct Resultado {
 
 class ConverterCli : public ::testing::Test {
  protected:
-  ConverterCli() {
-    std::string modelo = (fs::temp_directory_path() / "versalto-cli-XXXXXX").string();
-    raiz = mkdtemp(modelo.data());
-    pasta = raiz / "prog";
+  ConverterCli() : raiz(teste::PastaTemporariaNova()), pasta(raiz / "prog") {
     for (const char* tipo : {"Simples", "Header_Detalhe", "Planilha_Excel", "Texto_com_separador"})
       fs::create_directories(pasta / "Layouts" / tipo);
     fs::copy_file(kFixtures / "template_xml_outros.txt", pasta / "template_xml_outros.txt");
@@ -103,7 +93,7 @@ TEST_F(ConverterCli, SimplesParaOLayoutPadrao) {
   Resultado r = Converte("--tipo simples --parametrizacao Teste --arquivo '" +
                          (kFixtures / "simples.txt").string() + "'");
   EXPECT_EQ(r.status, 1) << r.erros;
-  EXPECT_EQ(Arquivos(Cnv()), std::vector<std::string>{NomeTxt()});
+  EXPECT_EQ(NomesNaPasta(Cnv()), std::vector<std::string>{NomeTxt()});
   Igual(Cnv() / NomeTxt(), "simples_esperado.txt");
   Igual(LogErros(), "simples_erros_esperado.Log");
   EXPECT_EQ(r.erros, "");
@@ -173,7 +163,7 @@ TEST_F(ConverterCli, SimplesParaDocumentosXml) {
     esperados.push_back("Versalto_250324_143005_" + numero + ".XML");
     Igual(Cnv() / esperados.back(), ("simples_xml_esperado_" + numero + ".XML").c_str());
   }
-  EXPECT_EQ(Arquivos(Cnv()), esperados);
+  EXPECT_EQ(NomesNaPasta(Cnv()), esperados);
   Igual(LogErros(), "simples_xml_erros_esperado.Log");
   EXPECT_TRUE(r.saida.ends_with(
       "Conversão Finalizada.\n\n"
@@ -191,7 +181,7 @@ TEST_F(ConverterCli, RespostaNaoNaoDeixaArquivo) {
   Resultado r = Converte("--tipo simples --parametrizacao Teste --gravar-validos nao --arquivo '" +
                          (kFixtures / "simples.txt").string() + "'");
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(Arquivos(Cnv()).empty());  // not even the temporary file of the lines
+  EXPECT_TRUE(NomesNaPasta(Cnv()).empty());  // not even the temporary file of the lines
   EXPECT_NE(r.saida.find("Resposta: Não (--gravar-validos nao)\n"), std::string::npos);
   EXPECT_EQ(r.saida.find("Conversão realizada"), std::string::npos);
 }
@@ -204,7 +194,7 @@ TEST_F(ConverterCli, FaixaComecandoEmZeroSoComValidosSaiComZero) {
   EXPECT_EQ(r.status, 0) << r.erros;
   std::string esperado = Conteudo(kFixtures / "simples_esperado.txt");
   EXPECT_EQ(Conteudo(Cnv() / NomeTxt()), esperado.substr(0, 571));
-  EXPECT_TRUE(Arquivos(pasta / "Log").empty());
+  EXPECT_TRUE(NomesNaPasta(pasta / "Log").empty());
 }
 
 TEST_F(ConverterCli, ArquivoComONomeTomadoEsperaOSegundoSeguinte) {
@@ -275,7 +265,7 @@ TEST_F(ConverterCli, PlanilhaComColunaQueNaoExisteERecusada) {
                          "Ramo - Coluna não existente na planilha.\n"),
             std::string::npos)
       << r.saida;
-  EXPECT_TRUE(Arquivos(Cnv()).empty());
+  EXPECT_TRUE(NomesNaPasta(Cnv()).empty());
 }
 
 TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
@@ -284,7 +274,6 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
   struct Caso {
     std::string argumentos;
     std::string mensagem;  // in standard error
-    bool antesDoModelo = false;
   };
   const Caso casos[] = {
       {"--tipo simples", "Informe a parametrização (--parametrizacao)."},
@@ -305,7 +294,7 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
     Resultado r = Converte(c.argumentos);
     EXPECT_EQ(r.status, 2) << c.argumentos;
     EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << c.argumentos << "\n" << r.erros;
-    EXPECT_TRUE(Arquivos(Cnv()).empty()) << c.argumentos;
+    EXPECT_TRUE(NomesNaPasta(Cnv()).empty()) << c.argumentos;
   }
   fs::remove(pasta / "template_xml_outros.txt");
   Resultado r = Converte("--tipo simples --parametrizacao Teste --saida xml" + fonte);

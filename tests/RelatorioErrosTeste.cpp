@@ -9,6 +9,7 @@
 
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/InteracaoFalsa.h"
+#include "apoio/NomesNaPasta.h"
 #include "apoio/RegistroSaida.h"
 #include "output/Resumos.h"
 #include "support/Erros.h"
@@ -19,6 +20,7 @@ namespace {
 
 using teste::AmbienteMaquina;
 using teste::InteracaoFalsa;
+using teste::NomesNaPasta;
 using teste::RegistroCompleto;
 using teste::TabelaDoCatalogo;
 
@@ -44,14 +46,6 @@ class RelatorioErrosTeste : public ::testing::Test {
     r.erros =
         "Linha " + std::to_string(linha) + ":\rDocumento " + numero + " - Ramo - Campo vazio.";
     saida.ProcessaRegistroTxt(r, execucao);
-  }
-
-  std::vector<std::string> Arquivos(const std::filesystem::path& pasta) const {
-    std::vector<std::string> nomes;
-    for (const auto& e : std::filesystem::directory_iterator(pasta))
-      nomes.push_back(e.path().filename().string());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
   }
 
   AmbienteMaquina maquina;
@@ -84,7 +78,7 @@ TEST_F(RelatorioErrosTeste, JanelaListaOsErrosSeparadosEOTotalEGravaOLog) {
   for (const std::string& l : linhas)
     esperado += l + "\r\n";
   EXPECT_EQ(AmbienteMaquina::Conteudo(log), esperado);
-  EXPECT_EQ(Arquivos(maquina.pasta / "Log"), std::vector<std::string>{log.filename().string()});
+  EXPECT_EQ(NomesNaPasta(maquina.pasta / "Log"), std::vector<std::string>{log.filename().string()});
 }
 
 TEST_F(RelatorioErrosTeste, ListaLongaVaiParaOArquivoSemMudarAsLinhas) {
@@ -104,7 +98,7 @@ TEST_F(RelatorioErrosTeste, ListaLongaVaiParaOArquivoSemMudarAsLinhas) {
   esperado.push_back("");
   esperado.push_back("Total de Erros: 5");
   EXPECT_EQ(Linhas(), esperado);
-  EXPECT_EQ(Arquivos(maquina.pasta / "Log").size(), 1u);  // no temporary file left
+  EXPECT_EQ(NomesNaPasta(maquina.pasta / "Log").size(), 1u);  // no temporary file left
 }
 
 TEST_F(RelatorioErrosTeste, TotalDeErrosComSeparadorDeMilhar) {
@@ -117,7 +111,7 @@ TEST_F(RelatorioErrosTeste, TotalDeErrosComSeparadorDeMilhar) {
 TEST_F(RelatorioErrosTeste, SemErrosAJanelaDoXmlNaoAbre) {
   MostraErros(execucao, erros, interacao);
   EXPECT_TRUE(interacao.chamadas.empty());
-  EXPECT_TRUE(Arquivos(maquina.pasta / "Log").empty());
+  EXPECT_TRUE(NomesNaPasta(maquina.pasta / "Log").empty());
 }
 
 TEST_F(RelatorioErrosTeste, CadaAberturaGravaUmLogNovo) {
@@ -129,7 +123,7 @@ TEST_F(RelatorioErrosTeste, CadaAberturaGravaUmLogNovo) {
   AbreJanelaErros("t", {"a"}, interacao);
   maquina.instante.hora.segundo = 30;  // the same second again
   AbreJanelaErros("t", {"b"}, interacao);
-  auto nomes = Arquivos(maquina.pasta / "Log");
+  auto nomes = NomesNaPasta(maquina.pasta / "Log");
   ASSERT_EQ(nomes.size(), 2u);
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.pasta / "Log" / nomes[0]), "a\r\n");
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.pasta / "Log" / nomes[1]), "b\r\n");
@@ -164,7 +158,7 @@ TEST_F(RelatorioErrosTeste, ErrosEValidosPerguntaAEGravaSoComSim) {
             "\r"
             "Deseja gerar conversor para os registros válidos?"_cp);
   EXPECT_TRUE(execucao.arquivoGerado);
-  EXPECT_EQ(Arquivos(maquina.raiz / "cnv"),
+  EXPECT_EQ(NomesNaPasta(maquina.raiz / "cnv"),
             std::vector<std::string>{"Versalto_110425_102030_PC01.txt"});
 }
 
@@ -174,7 +168,7 @@ TEST_F(RelatorioErrosTeste, RespostaNaoNaoGravaNemMudaContadores) {
   interacao.respostas = {mrNo};
   FinalizaConversaoTxt(execucao, erros, saida, interacao);
   EXPECT_FALSE(execucao.arquivoGerado);
-  EXPECT_TRUE(Arquivos(maquina.raiz / "cnv").empty());
+  EXPECT_TRUE(NomesNaPasta(maquina.raiz / "cnv").empty());
   EXPECT_EQ(execucao.totalRegistros, 2);
   EXPECT_EQ(execucao.registrosValidos, 1);
   EXPECT_EQ(execucao.registrosComErro, 1);
@@ -219,7 +213,7 @@ TEST_F(RelatorioErrosTeste, TodosIgnoradosOuNenhumRegistroMostramB) {
   FinalizaConversaoTxt(vazia, erros, saida, outra);
   EXPECT_EQ(outra.Mensagens().at(0).substr(0, 48),
             "Total de registros : 0.\rRegistros IGNORADOS: 0.\r");
-  EXPECT_TRUE(Arquivos(maquina.raiz / "cnv").empty());
+  EXPECT_TRUE(NomesNaPasta(maquina.raiz / "cnv").empty());
 }
 
 TEST(Resumos, ResumoXmlComLinhasCondicionais) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/NomesNaPasta.h"
 #include "apoio/RegistroSaida.h"
 #include "output/LayoutPadrao.h"
 #include "support/Erros.h"
@@ -79,14 +79,27 @@ struct Resultado {
   int64_t valorIS;
 };
 
-Resultado Monta(const EstadoRegistro& registro, const std::string& formatoNumero = "") {
+Resultado Monta(const EstadoRegistro& registro, const TabelaParametrizacao& tabela) {
   TLayoutStringList layout;
   LayoutPadrao padrao;
-  padrao.DefineLayout(layout, TabelaDoCatalogo(formatoNumero));
+  padrao.DefineLayout(layout, tabela);
   Resultado r{};
   r.aceito = padrao.AdicionaDados(layout, registro, r.erros, r.valorIS);
   r.linha = layout[0];
   return r;
+}
+
+Resultado Monta(const EstadoRegistro& registro, const std::string& formatoNumero = "") {
+  return Monta(registro, TabelaDoCatalogo(formatoNumero));
+}
+
+// The catalogue's table with the DESCRICAO of mvtmp_ramo changed.
+TabelaParametrizacao ComDescricaoDoRamo(const std::string& descricao) {
+  TabelaParametrizacao tabela = TabelaDoCatalogo();
+  LinhaParametrizacao ramo = tabela[*tabela.Localiza("mvtmp_ramo")];
+  ramo.descricao = descricao;
+  tabela.Altera(*tabela.Localiza("mvtmp_ramo"), ramo);
+  return tabela;
 }
 
 TEST(LayoutPadrao, DefinicaoTemCinquentaESeteCamposEmQuinhentasESessentaENoveColunas) {
@@ -221,20 +234,12 @@ TEST(LayoutPadrao, ValorQueOCampoNaoComportaFazORegistroComErro) {
 }
 
 TEST(LayoutPadrao, DescricaoDoProblemaEADaTabela) {
-  TabelaParametrizacao tabela = TabelaDoCatalogo();
-  LinhaParametrizacao ramo = tabela[*tabela.Localiza("mvtmp_ramo")];
-  ramo.descricao = "Ramo do seguro";
-  tabela.Altera(*tabela.Localiza("mvtmp_ramo"), ramo);
-  TLayoutStringList layout;
-  LayoutPadrao padrao;
-  padrao.DefineLayout(layout, tabela);
   EstadoRegistro r = RegistroCompleto(3);
   r.Valor(IdCampo::mvtmp_ramo) = "X";
   r.Valor(IdCampo::mvtmp_tipo_doc) = "Y";
-  std::string erros;
-  int64_t is = 0;
-  EXPECT_FALSE(padrao.AdicionaDados(layout, r, erros, is));
-  EXPECT_EQ(erros,
+  Resultado res = Monta(r, ComDescricaoDoRamo("Ramo do seguro"));
+  EXPECT_FALSE(res.aceito);
+  EXPECT_EQ(res.erros,
             "Linha 3:\r"
             "Documento 4521 - Tipo do Documento - Tipo de dado incorreto. (Y) / (Y).\r"
             "Documento 4521 - Ramo do seguro - Tipo de dado incorreto. (X) / (X).");
@@ -243,19 +248,11 @@ TEST(LayoutPadrao, DescricaoDoProblemaEADaTabela) {
 // The layout's problem line names the field as the validators' lines of the same record do: by
 // the row's DESCRICAO as written, blanks included.
 TEST(LayoutPadrao, DescricaoDoProblemaComoOsValidadoresAEscrevem) {
-  TabelaParametrizacao tabela = TabelaDoCatalogo();
-  LinhaParametrizacao ramo = tabela[*tabela.Localiza("mvtmp_ramo")];
-  ramo.descricao = " Ramo";
-  tabela.Altera(*tabela.Localiza("mvtmp_ramo"), ramo);
-  TLayoutStringList layout;
-  LayoutPadrao padrao;
-  padrao.DefineLayout(layout, tabela);
   EstadoRegistro r = RegistroCompleto(3);
   r.Valor(IdCampo::mvtmp_ramo) = "X";
-  std::string erros;
-  int64_t is = 0;
-  EXPECT_FALSE(padrao.AdicionaDados(layout, r, erros, is));
-  EXPECT_EQ(erros, "Linha 3:\rDocumento 4521 -  Ramo - Tipo de dado incorreto. (X) / (X).");
+  Resultado res = Monta(r, ComDescricaoDoRamo(" Ramo"));
+  EXPECT_FALSE(res.aceito);
+  EXPECT_EQ(res.erros, "Linha 3:\rDocumento 4521 -  Ramo - Tipo de dado incorreto. (X) / (X).");
 }
 
 class SaidaTxtTeste : public ::testing::Test {
@@ -268,11 +265,7 @@ class SaidaTxtTeste : public ::testing::Test {
   void Processa(EstadoRegistro r) { saida.ProcessaRegistroTxt(r, execucao); }
 
   std::vector<std::string> ArquivosEmCnv() const {
-    std::vector<std::string> nomes;
-    for (const auto& e : std::filesystem::directory_iterator(maquina.raiz / "cnv"))
-      nomes.push_back(e.path().filename().string());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
+    return teste::NomesNaPasta(maquina.raiz / "cnv");
   }
 
   AmbienteMaquina maquina;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/NomesNaPasta.h"
 #include "apoio/RegistroSaida.h"
 #include "support/Texto.h"
 
@@ -169,13 +169,7 @@ class GeraRegistroXmlTeste : public ::testing::Test {
         << "<doc n=\"[Numero]\" ramo=\"[Ramo]\"/>\n";
   }
 
-  std::vector<std::string> Documentos() const {
-    std::vector<std::string> nomes;
-    for (const auto& e : std::filesystem::directory_iterator(maquina.raiz / "cnv"))
-      nomes.push_back(e.path().filename().string());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
-  }
+  std::vector<std::string> Documentos() const { return teste::NomesNaPasta(maquina.raiz / "cnv"); }
 
   AmbienteMaquina maquina;
   EstadoExecucao execucao;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace versalto {
 namespace {
@@ -34,6 +35,19 @@ TEST(TextoCelula, ClasseDoCodigoDeFormato) {
   for (const Caso& c : casos) {
     EXPECT_EQ(ClassificaFormato(c.codigo), c.classe) << c.codigo;
   }
+}
+
+TEST(TextoCelula, FormatoDeclaradoPelaPastaTomaOLugarDoEmbutido) {
+  ClassesDosEstilos estilos;
+  estilos.AcrescentaEstilo(14);   // built-in date, redeclared below as a number
+  estilos.AcrescentaEstilo(22);   // built-in date and time
+  estilos.AcrescentaEstilo(164);  // declared as a time
+  estilos.AcrescentaEstilo(200);  // declared nowhere
+  estilos.DeclaraFormato(14, "0.00");
+  estilos.DeclaraFormato(164, "hh:mm");
+  EXPECT_EQ(estilos.Resolve(),
+            (std::vector<ClasseFormato>{ClasseFormato::Numero, ClasseFormato::DataHora,
+                                        ClasseFormato::Hora, ClasseFormato::Numero}));
 }
 
 TEST(TextoCelula, NumeroSemDataPossivelFicaNaFormaGeral) {

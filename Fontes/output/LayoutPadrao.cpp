@@ -271,19 +271,9 @@ bool EscreveNumeroComum(std::string_view s, char* destino, int decimais, int tam
   return true;
 }
 
-// An integer field: the value as a 32-bit integer (0 when it is none and the field says so).
+// An integer field: the value as a 32-bit integer (0 when it is none and the field says so). The
+// run writes plain digits with EscreveInteiroComum and comes here for any other text.
 Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_t& v) {
-  // The common form, up to nine plain digits, read here; anything else by LeInteiro32.
-  if (!valor.empty() && valor.size() <= 9) {
-    uint64_t lido = 0;
-    std::size_t i = 0;
-    for (; i < valor.size() && EhDigito(valor[i]); ++i)
-      lido = lido * 10 + static_cast<uint64_t>(valor[i] - '0');
-    if (i == valor.size()) {
-      v = lido;
-      return lido < kPotencias[tamanho] ? Situacao::Aceito : Situacao::ForaDaFaixa;
-    }
-  }
   std::optional<int32_t> n = LeInteiro32(valor);
   if (!n && ouZero) n = 0;
   if (!n) return Situacao::TipoIncorreto;
@@ -292,10 +282,8 @@ Situacao AvaliaInteiro(std::string_view valor, int tamanho, bool ouZero, uint64_
   return Situacao::Aceito;
 }
 
-// A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the
-// platform's float reading of the trimmed value.
-// The common form, digits with an optional comma and no sign or blank, read in one pass; false
-// for any other text (the general reading then decides).
+// The common form of a number field, digits with an optional comma and no sign or blank, read in
+// one pass; false for any other text (the general reading then decides).
 bool LeNumeroComum(std::string_view s, int decimais, int tamanho, uint64_t& v, Situacao& r) {
   std::size_t i = 0;
   const std::size_t n = s.size();
@@ -327,6 +315,8 @@ bool LeNumeroComum(std::string_view s, int decimais, int tamanho, uint64_t& v, S
   return true;
 }
 
+// A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the
+// platform's float reading of the trimmed value.
 Situacao AvaliaNumero(std::string_view valor, int decimais, int tamanho, bool ouZero, uint64_t& v) {
   Situacao comum;
   if (LeNumeroComum(valor, decimais, tamanho, v, comum)) return comum;

@@ -5,13 +5,9 @@
 
 namespace versalto {
 
-namespace {
-
 std::filesystem::path PastaSaidaCaminho() {
   return PastaPrograma() / ".." / "cnv";
 }
-
-}  // namespace
 
 std::string PastaSaidaPadrao() {
   return TextoDoCaminho(PastaPrograma()) + "/../cnv/";

@@ -5,6 +5,7 @@
 // (Versalto_DDMMYY_HHNNSS[_<computer>].txt) or is removed.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@
 
 namespace versalto {
 
+// P/../cnv, where the output files are written.
+std::filesystem::path PastaSaidaCaminho();
 // P/../cnv/, as the system shows it.
 std::string PastaSaidaPadrao();
 // Versalto_DDMMYY_HHNNSS<parteComputador>.txt

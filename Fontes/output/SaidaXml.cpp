@@ -215,7 +215,7 @@ void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
       int sequencia = execucao.sequenciaXml;
       std::string nome = GravaArquivoNovo(
-          PastaPrograma() / ".." / "cnv",
+          PastaSaidaCaminho(),
           [&](const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
           documento);
       execucao.pastaSaida = PastaSaidaPadrao();

@@ -16,6 +16,7 @@ constexpr uint32_t kUltimoSetorValido = 0xFFFFFFFA;
 constexpr uint32_t kFimDaCadeia = 0xFFFFFFFE;
 constexpr uint32_t kSemEntrada = 0xFFFFFFFF;
 constexpr uint32_t kTamanhoMini = 64;
+constexpr uint32_t kLimiteMini = 4096;  // streams shorter than this are in mini sectors
 constexpr uint32_t kTamanhoEntrada = 128;
 constexpr uint8_t kTipoFluxo = 2;
 constexpr uint8_t kTipoRaiz = 5;
@@ -32,6 +33,28 @@ uint32_t Le32(std::span<const uint8_t> b, std::size_t i) {
 [[noreturn]] void Corrompido(std::string_view detalhe) {
   throw FalhaFormato(std::string("o arquivo está corrompido ou incompleto ("_cp) +
                      std::string(detalhe) + ").");
+}
+
+// The first `tamanho` bytes of a chain's pieces, each `tamanhoPedaco` bytes long; piece n is at
+// (n + deslocamento) * tamanhoPedaco in `origem` (the file's sector 0 comes after the header).
+std::vector<uint8_t> JuntaPedacos(std::span<const uint8_t> origem,
+                                  const std::vector<uint32_t>& cadeia, uint32_t tamanhoPedaco,
+                                  uint64_t deslocamento, uint64_t tamanho,
+                                  std::string_view foraDaOrigem) {
+  if (tamanho > static_cast<uint64_t>(cadeia.size()) * tamanhoPedaco) {
+    Corrompido("fluxo maior que seus setores"_cp);
+  }
+  std::vector<uint8_t> r;
+  r.reserve(tamanho);
+  for (uint32_t pedaco : cadeia) {
+    if (r.size() >= tamanho) break;
+    uint64_t base = (pedaco + deslocamento) * tamanhoPedaco;
+    uint64_t quanto = std::min<uint64_t>(tamanhoPedaco, tamanho - r.size());
+    if (base + quanto > origem.size()) Corrompido(foraDaOrigem);
+    r.insert(r.end(), origem.begin() + static_cast<std::ptrdiff_t>(base),
+             origem.begin() + static_cast<std::ptrdiff_t>(base + quanto));
+  }
+  return r;
 }
 
 char16_t MaiusculaAscii(char16_t c) {
@@ -68,12 +91,10 @@ void ArquivoComposto::LeCabecalho() {
   quantidadeSetores_ = (bytes_.size() - tamanhoSetor_ + tamanhoSetor_ - 1) / tamanhoSetor_;
   setoresTabela_ = Le32(bytes_, 44);
   primeiroDiretorio_ = Le32(bytes_, 48);
-  limiteMini_ = Le32(bytes_, 56);
-  if (limiteMini_ != 4096) Corrompido("limite de fluxo pequeno inválido"_cp);
+  if (Le32(bytes_, 56) != kLimiteMini) Corrompido("limite de fluxo pequeno inválido"_cp);
   primeiroMini_ = Le32(bytes_, 60);
   setoresMini_ = Le32(bytes_, 64);
   primeiroDifat_ = Le32(bytes_, 68);
-  setoresDifat_ = Le32(bytes_, 72);
   if (setoresTabela_ == 0 || setoresTabela_ > quantidadeSetores_) {
     Corrompido("tabela de alocação com tamanho impossível"_cp);
   }
@@ -82,25 +103,26 @@ void ArquivoComposto::LeCabecalho() {
 void ArquivoComposto::LeTabelaSetores() {
   // Where the allocation table lives: 109 places in the header, then chained sectors holding
   // more places each, the last field of each pointing to the next.
-  for (uint32_t i = 0; i < 109 && setoresDaTabela_.size() < setoresTabela_; ++i) {
-    setoresDaTabela_.push_back(Le32(bytes_, 76 + 4 * i));
+  std::vector<uint32_t> setoresDaTabela;
+  for (uint32_t i = 0; i < 109 && setoresDaTabela.size() < setoresTabela_; ++i) {
+    setoresDaTabela.push_back(Le32(bytes_, 76 + 4 * i));
   }
   const uint32_t porSetor = tamanhoSetor_ / 4;
   std::vector<bool> visto(quantidadeSetores_, false);
   uint32_t atual = primeiroDifat_;
-  while (setoresDaTabela_.size() < setoresTabela_) {
+  while (setoresDaTabela.size() < setoresTabela_) {
     if (atual >= quantidadeSetores_) Corrompido("lista da tabela de alocação interrompida"_cp);
     if (visto[atual]) Corrompido("lista da tabela de alocação em ciclo"_cp);
     visto[atual] = true;
     uint64_t base = (static_cast<uint64_t>(atual) + 1) * tamanhoSetor_;
     if (base + tamanhoSetor_ > bytes_.size()) Corrompido("setor fora do arquivo"_cp);
-    for (uint32_t i = 0; i + 1 < porSetor && setoresDaTabela_.size() < setoresTabela_; ++i) {
-      setoresDaTabela_.push_back(Le32(bytes_, base + 4 * i));
+    for (uint32_t i = 0; i + 1 < porSetor && setoresDaTabela.size() < setoresTabela_; ++i) {
+      setoresDaTabela.push_back(Le32(bytes_, base + 4 * i));
     }
     atual = Le32(bytes_, base + 4 * (porSetor - 1));
   }
   tabela_.reserve(static_cast<std::size_t>(setoresTabela_) * porSetor);
-  for (uint32_t setor : setoresDaTabela_) {
+  for (uint32_t setor : setoresDaTabela) {
     uint64_t base = (static_cast<uint64_t>(setor) + 1) * tamanhoSetor_;
     if (setor >= quantidadeSetores_ || base + tamanhoSetor_ > bytes_.size()) {
       Corrompido("tabela de alocação fora do arquivo"_cp);
@@ -129,21 +151,8 @@ std::vector<uint32_t> ArquivoComposto::Cadeia(uint32_t inicio, const std::vector
 }
 
 std::vector<uint8_t> ArquivoComposto::LeCadeiaSetores(uint32_t inicio, uint64_t tamanho) const {
-  std::vector<uint32_t> cadeia = Cadeia(inicio, tabela_, quantidadeSetores_);
-  if (tamanho > static_cast<uint64_t>(cadeia.size()) * tamanhoSetor_) {
-    Corrompido("fluxo maior que seus setores"_cp);
-  }
-  std::vector<uint8_t> r;
-  r.reserve(tamanho);
-  for (uint32_t setor : cadeia) {
-    if (r.size() >= tamanho) break;
-    uint64_t base = (static_cast<uint64_t>(setor) + 1) * tamanhoSetor_;
-    uint64_t quanto = std::min<uint64_t>(tamanhoSetor_, tamanho - r.size());
-    if (base + quanto > bytes_.size()) Corrompido("setor fora do arquivo"_cp);
-    r.insert(r.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(base),
-             bytes_.begin() + static_cast<std::ptrdiff_t>(base + quanto));
-  }
-  return r;
+  return JuntaPedacos(bytes_, Cadeia(inicio, tabela_, quantidadeSetores_), tamanhoSetor_, 1,
+                      tamanho, "setor fora do arquivo"_cp);
 }
 
 std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tamanho) const {
@@ -158,26 +167,15 @@ std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tam
   }
   std::vector<uint32_t> cadeia =
       Cadeia(inicio, tabelaMini, (miniFluxo.size() + kTamanhoMini - 1) / kTamanhoMini);
-  if (tamanho > static_cast<uint64_t>(cadeia.size()) * kTamanhoMini) {
-    Corrompido("fluxo maior que seus setores"_cp);
-  }
-  std::vector<uint8_t> r;
-  r.reserve(tamanho);
-  for (uint32_t setor : cadeia) {
-    if (r.size() >= tamanho) break;
-    uint64_t base = static_cast<uint64_t>(setor) * kTamanhoMini;
-    uint64_t quanto = std::min<uint64_t>(kTamanhoMini, tamanho - r.size());
-    if (base + quanto > miniFluxo.size()) Corrompido("setor fora do fluxo pequeno"_cp);
-    r.insert(r.end(), miniFluxo.begin() + static_cast<std::ptrdiff_t>(base),
-             miniFluxo.begin() + static_cast<std::ptrdiff_t>(base + quanto));
-  }
-  return r;
+  return JuntaPedacos(miniFluxo, cadeia, kTamanhoMini, 0, tamanho,
+                      "setor fora do fluxo pequeno"_cp);
 }
 
 void ArquivoComposto::LeDiretorio() {
   std::vector<uint32_t> cadeia = Cadeia(primeiroDiretorio_, tabela_, quantidadeSetores_);
-  std::vector<uint8_t> dir =
-      LeCadeiaSetores(primeiroDiretorio_, static_cast<uint64_t>(cadeia.size()) * tamanhoSetor_);
+  std::vector<uint8_t> dir = JuntaPedacos(bytes_, cadeia, tamanhoSetor_, 1,
+                                          static_cast<uint64_t>(cadeia.size()) * tamanhoSetor_,
+                                          "setor fora do arquivo"_cp);
   std::span<const uint8_t> d(dir);
   for (std::size_t base = 0; base + kTamanhoEntrada <= dir.size(); base += kTamanhoEntrada) {
     Entrada e;
@@ -227,7 +225,7 @@ std::optional<std::vector<uint8_t>> ArquivoComposto::LeFluxo(std::string_view no
   if (!i) return std::nullopt;
   const Entrada& e = entradas_[*i];
   if (e.tamanho == 0) return std::vector<uint8_t>{};
-  if (e.tamanho < limiteMini_) return LeCadeiaMini(e.inicio, e.tamanho);
+  if (e.tamanho < kLimiteMini) return LeCadeiaMini(e.inicio, e.tamanho);
   return LeCadeiaSetores(e.inicio, e.tamanho);
 }
 

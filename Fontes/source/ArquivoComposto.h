@@ -56,10 +56,7 @@ class ArquivoComposto {
   uint32_t primeiroMini_ = 0;
   uint32_t setoresMini_ = 0;
   uint32_t primeiroDifat_ = 0;
-  uint32_t setoresDifat_ = 0;
-  uint32_t limiteMini_ = 4096;
-  std::vector<uint32_t> setoresDaTabela_;  // where the allocation table's sectors are
-  std::vector<uint32_t> tabela_;           // next sector of each sector
+  std::vector<uint32_t> tabela_;  // next sector of each sector
   std::vector<Entrada> entradas_;
 };
 

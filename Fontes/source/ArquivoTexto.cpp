@@ -40,10 +40,7 @@ std::string LeBytes(const std::filesystem::path& caminho) {
     throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
                        TextoDoCaminho(caminho) + "'.");
   }
-  if (std::ferror(f.get())) {
-    throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) +
-                       TextoDoCaminho(caminho) + "'.");
-  }
+  if (std::ferror(f.get())) ArquivoTexto::FalhaLeitura(TextoDoCaminho(caminho));
   return bytes;
 }
 
@@ -68,10 +65,7 @@ ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
 }
 
 ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
-  if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
-    throw FalhaFormato(std::string("O arquivo '"_cp) + std::string(nome) +
-                       std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
-  }
+  if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) FalhaCaracteresNulos(nome);
   ArquivoTexto a;
   try {
     a.texto_ = !SoAscii(bytes) && PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
@@ -90,11 +84,7 @@ void ArquivoTexto::IndexaLinhas(std::string_view nome) {
   std::size_t inicio = 0;
   auto fechaLinha = [&](std::size_t fim, std::size_t proximo) {
     if (fim - inicio > kTamanhoMaximoLinha) {
-      throw FalhaFormato(
-          "A linha " + FormataMilhar(static_cast<int64_t>(inicios_.size()) + 1) + " do arquivo '" +
-          std::string(nome) + "' tem mais de " +
-          FormataMilhar(static_cast<int64_t>(kTamanhoMaximoLinha)) +
-          std::string(" caracteres: o arquivo não é um texto do tipo escolhido."_cp));
+      FalhaLinhaLonga(static_cast<int64_t>(inicios_.size()) + 1, nome);
     }
     inicios_.push_back(inicio);
     inicio = proximo;
@@ -134,6 +124,21 @@ bool ArquivoTexto::RemoveUltimaLinhaEmBranco() {
   if (n == 0 || !TrimView(Linha(n - 1)).empty()) return false;
   inicios_.pop_back();  // the old end; the removed line's start becomes the end
   return true;
+}
+
+void ArquivoTexto::FalhaLeitura(std::string_view nome) {
+  throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + std::string(nome) + "'.");
+}
+
+void ArquivoTexto::FalhaCaracteresNulos(std::string_view nome) {
+  throw FalhaFormato(std::string("O arquivo '"_cp) + std::string(nome) +
+                     std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
+}
+
+void ArquivoTexto::FalhaLinhaLonga(int64_t numero, std::string_view nome) {
+  throw FalhaFormato("A linha " + FormataMilhar(numero) + " do arquivo '" + std::string(nome) +
+                     "' tem mais de " + FormataMilhar(static_cast<int64_t>(kTamanhoMaximoLinha)) +
+                     std::string(" caracteres: o arquivo não é um texto do tipo escolhido."_cp));
 }
 
 std::size_t ArquivoTexto::MemoriaUsada() const {

@@ -38,6 +38,13 @@ class ArquivoTexto {
   // Bytes held, for the benchmarks.
   std::size_t MemoriaUsada() const;
 
+  // The failures of reading a text source, worded alike for every reader of one; `nome` names
+  // the file.
+  [[noreturn]] static void FalhaLeitura(std::string_view nome);
+  [[noreturn]] static void FalhaCaracteresNulos(std::string_view nome);
+  // Line `numero` (from 1) is longer than kTamanhoMaximoLinha.
+  [[noreturn]] static void FalhaLinhaLonga(int64_t numero, std::string_view nome);
+
  private:
   void IndexaLinhas(std::string_view nome);
 

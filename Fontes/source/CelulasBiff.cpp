@@ -112,9 +112,7 @@ class LeitorCelulas {
       case biff::kString:
         if (formulaPendente_) {
           c.JuntaContinuacoes(leitor_);
-          texto_.clear();
-          LeTexto(c, false);
-          Texto(linhaPendente_, colunaPendente_, texto_);
+          Texto(linhaPendente_, colunaPendente_, LeTexto(c));
         }
         break;
       case biff::kShrFmla:
@@ -183,17 +181,18 @@ class LeitorCelulas {
 
   void Label(CursorBiff& c) {
     auto [linha, coluna, xf] = LeEndereco(c);
-    texto_.clear();
-    LeTexto(c, false);
-    Texto(linha, coluna, texto_);
+    Texto(linha, coluna, LeTexto(c));
   }
 
-  void LeTexto(CursorBiff& c, bool contagemDe8Bits) {
+  // A cell's text (a 2-byte count, in either version), valid until the next one is read.
+  std::string_view LeTexto(CursorBiff& c) {
+    texto_.clear();
     if (g_.biff8) {
-      c.LeTextoUnicode(texto_, contagemDe8Bits);
+      c.LeTextoUnicode(texto_);
     } else {
-      c.LeTexto8Bits(texto_, contagemDe8Bits, g_.pagina);
+      c.LeTexto8Bits(texto_, false, g_.pagina);
     }
+    return texto_;
   }
 
   // The value a formula had when the workbook was saved: a number, or a marker saying that

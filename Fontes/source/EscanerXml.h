@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "source/TextoXml.h"
+
 namespace versalto {
 
 // Where the scanner gets its bytes: writes at most `maximo` bytes, returns 0 at the end.
@@ -41,6 +43,14 @@ class EscanerXml {
   // The last Texto, raw; Cru() when it came from a CDATA section (no references in it).
   std::string_view Texto() const { return texto_; }
   bool Cru() const { return cru_; }
+  // Appends the last Texto with its references resolved (a CDATA section has none), as UTF-8.
+  void AcrescentaTexto(std::string& saida) const {
+    if (cru_) {
+      saida.append(texto_);
+    } else {
+      AcrescentaSemReferencias(texto_, saida);
+    }
+  }
 
   // Views above stay valid until the next call of Proximo.
 

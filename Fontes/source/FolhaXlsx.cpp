@@ -195,11 +195,7 @@ class LeitorFolha {
           break;
         case EscanerXml::Evento::Texto:
           if (emValor_ || (emTextoInline_ && foneticos_ == 0)) {
-            if (xml_.Cru()) {
-              valor_.append(xml_.Texto());
-            } else {
-              AcrescentaSemReferencias(xml_.Texto(), valor_);
-            }
+            xml_.AcrescentaTexto(valor_);
             if (valor_.size() > kMaximoValor) Invalido("texto grande demais");
           }
           break;

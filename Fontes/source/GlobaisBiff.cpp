@@ -1,7 +1,6 @@
 #include "source/GlobaisBiff.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "source/RegistrosBiff.h"
 #include "support/Erros.h"
@@ -23,7 +22,7 @@ class LeitorGlobais {
       if (r.tipo == biff::kEof) break;
       Trata(r);
     }
-    ResolveFormatos();
+    g_.classeDoXf = estilos_.Resolve();
     return std::move(g_);
   }
 
@@ -54,7 +53,7 @@ class LeitorGlobais {
         break;
       case biff::kXf:
         c.Le16();  // font
-        formatoDoXf_.push_back(c.Le16());
+        estilos_.AcrescentaEstilo(c.Le16());
         break;
       case biff::kPlanilha:
         g_.inicioDasPlanilhas.push_back(c.Le32());
@@ -76,7 +75,7 @@ class LeitorGlobais {
     } else {
       c.LeTexto8Bits(codigo, true, g_.pagina);
     }
-    classeDoFormato_[id] = ClassificaFormato(codigo);
+    estilos_.DeclaraFormato(id, codigo);
   }
 
   void LeTextosCompartilhados(CursorBiff& c) {
@@ -91,20 +90,10 @@ class LeitorGlobais {
     }
   }
 
-  void ResolveFormatos() {
-    g_.classeDoXf.reserve(formatoDoXf_.size());
-    for (uint16_t id : formatoDoXf_) {
-      auto achado = classeDoFormato_.find(id);
-      g_.classeDoXf.push_back(achado != classeDoFormato_.end() ? achado->second
-                                                               : ClasseFormatoEmbutido(id));
-    }
-  }
-
   LeitorRegistros leitor_;
   Planilha& planilha_;
   GlobaisBiff g_;
-  std::vector<uint16_t> formatoDoXf_;
-  std::unordered_map<uint16_t, ClasseFormato> classeDoFormato_;
+  ClassesDosEstilos estilos_;
 };
 
 }  // namespace

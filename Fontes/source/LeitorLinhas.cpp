@@ -9,8 +9,6 @@
 
 #include "source/ArquivoTexto.h"
 #include "support/Arquivos.h"
-#include "support/Erros.h"
-#include "support/Regional.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -86,18 +84,10 @@ void LeitorLinhas::Examina() {
   char ultimo = '\n';    // an empty file has no unfinished line
   std::string pendente;  // the unchecked end of a non-ASCII block
   for (;;) {
-    ssize_t n = ::read(descritor_, buffer_.data(), buffer_.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + nome_ + "'.");
-    }
-    if (n == 0) break;
+    const std::size_t tamanho = Le(buffer_.data(), buffer_.size());
+    if (tamanho == 0) break;
     const char* p = buffer_.data();
-    auto tamanho = static_cast<std::size_t>(n);
-    if (std::memchr(p, '\0', tamanho) != nullptr) {
-      throw FalhaFormato(std::string("O arquivo '"_cp) + nome_ +
-                         std::string("' não é um arquivo de texto: contém caracteres nulos."_cp));
-    }
+    if (std::memchr(p, '\0', tamanho) != nullptr) ArquivoTexto::FalhaCaracteresNulos(nome_);
     if (primeiroBloco && tamanho >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) marca = true;
     bytes += tamanho;
     primeiroBloco = false;
@@ -126,16 +116,15 @@ void LeitorLinhas::Examina() {
     quantidadeLinhas_ = 0;
     fimArquivo_ = true;
   }
-  if (::lseek(descritor_, 0, SEEK_SET) < 0) {
-    throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + nome_ + "'.");
-  }
+  if (::lseek(descritor_, 0, SEEK_SET) < 0) ArquivoTexto::FalhaLeitura(nome_);
 }
 
-void LeitorLinhas::FalhaLinhaLonga(int64_t numero) const {
-  throw FalhaFormato("A linha " + FormataMilhar(numero) + " do arquivo '" + nome_ +
-                     "' tem mais de " +
-                     FormataMilhar(static_cast<int64_t>(ArquivoTexto::kTamanhoMaximoLinha)) +
-                     std::string(" caracteres: o arquivo não é um texto do tipo escolhido."_cp));
+std::size_t LeitorLinhas::Le(char* destino, std::size_t n) {
+  for (;;) {
+    ssize_t lidos = ::read(descritor_, destino, n);
+    if (lidos >= 0) return static_cast<std::size_t>(lidos);
+    if (errno != EINTR) ArquivoTexto::FalhaLeitura(nome_);
+  }
 }
 
 bool LeitorLinhas::Reabastece() {
@@ -148,24 +137,16 @@ bool LeitorLinhas::Reabastece() {
   if (fim_ == buffer_.size()) {
     // A decoded UTF-8 line is shorter than its bytes: room for the longest one.
     std::size_t limite = (utf8_ ? 4 : 1) * ArquivoTexto::kTamanhoMaximoLinha + 2;
-    if (buffer_.size() > limite) {
-      FalhaLinhaLonga(linhasLidas_ + 1);
-    }
+    if (buffer_.size() > limite) ArquivoTexto::FalhaLinhaLonga(linhasLidas_ + 1, nome_);
     buffer_.resize(buffer_.size() * 2);
   }
-  for (;;) {
-    ssize_t n = ::read(descritor_, buffer_.data() + fim_, buffer_.size() - fim_);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + nome_ + "'.");
-    }
-    if (n == 0) {
-      fimArquivo_ = true;
-      return false;
-    }
-    fim_ += static_cast<std::size_t>(n);
-    return true;
+  const std::size_t lidos = Le(buffer_.data() + fim_, buffer_.size() - fim_);
+  if (lidos == 0) {
+    fimArquivo_ = true;
+    return false;
   }
+  fim_ += lidos;
+  return true;
 }
 
 std::string_view LeitorLinhas::Entrega(std::size_t inicio, std::size_t fim) {
@@ -183,7 +164,7 @@ std::string_view LeitorLinhas::Entrega(std::size_t inicio, std::size_t fim) {
     linha = decodificada_;
   }
   if (linha.size() > ArquivoTexto::kTamanhoMaximoLinha) {
-    FalhaLinhaLonga(linhasLidas_);
+    ArquivoTexto::FalhaLinhaLonga(linhasLidas_, nome_);
   }
   return linha;
 }

@@ -31,10 +31,11 @@ class LeitorLinhas {
 
  private:
   void Examina();
+  // Up to `n` bytes of the file into `destino`; 0 at its end.
+  std::size_t Le(char* destino, std::size_t n);
   // Reads more bytes after the unread ones; false at the end of the file.
   bool Reabastece();
   std::string_view Entrega(std::size_t inicio, std::size_t fim);
-  [[noreturn]] void FalhaLinhaLonga(int64_t numero) const;
 
   std::filesystem::path caminho_;
   std::string nome_;  // for messages

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "source/EscanerXml.h"
@@ -22,10 +21,6 @@ struct Relacao {
   std::string tipo;
   std::string alvo;  // the part it names, resolved
 };
-
-bool TerminaCom(std::string_view s, std::string_view fim) {
-  return s.size() >= fim.size() && s.substr(s.size() - fim.size()) == fim;
-}
 
 // An attribute's value with its references resolved (UTF-8); empty when it is missing.
 std::string Valor(const EscanerXml& xml, std::string_view nome) {
@@ -48,7 +43,7 @@ class LeitorPasta {
   Planilha Le() {
     std::string pasta = "xl/workbook.xml";
     for (const Relacao& r : Relacoes("")) {
-      if (TerminaCom(r.tipo, "/officeDocument")) {
+      if (r.tipo.ends_with("/officeDocument")) {
         pasta = r.alvo;
         break;
       }
@@ -60,8 +55,8 @@ class LeitorPasta {
     std::vector<Planilha::TextoGuardado> textos;
     std::vector<ClasseFormato> formatos;
     for (const Relacao& r : relacoes) {
-      if (TerminaCom(r.tipo, "/sharedStrings")) LeTextosCompartilhados(r.alvo, planilha, textos);
-      if (TerminaCom(r.tipo, "/styles")) formatos = LeEstilos(r.alvo);
+      if (r.tipo.ends_with("/sharedStrings")) LeTextosCompartilhados(r.alvo, planilha, textos);
+      if (r.tipo.ends_with("/styles")) formatos = LeEstilos(r.alvo);
     }
     auto parte = pacote_.Abre(folha);
     if (!parte) Falta(folha);
@@ -112,7 +107,7 @@ class LeitorPasta {
     // Chart and dialog sheets have no cells: the first sheet with cells is read.
     for (const std::string& id : folhas) {
       for (const Relacao& r : relacoes) {
-        if (r.id == id && TerminaCom(r.tipo, "/worksheet")) return r.alvo;
+        if (r.id == id && r.tipo.ends_with("/worksheet")) return r.alvo;
       }
     }
     return "";
@@ -129,13 +124,7 @@ class LeitorPasta {
     for (auto e = xml.Proximo(); e != EscanerXml::Evento::Fim; e = xml.Proximo()) {
       std::string_view n = xml.Nome();
       if (e == EscanerXml::Evento::Texto) {
-        if (emTexto && foneticos == 0) {
-          if (xml.Cru()) {
-            bruto.append(xml.Texto());
-          } else {
-            AcrescentaSemReferencias(xml.Texto(), bruto);
-          }
-        }
+        if (emTexto && foneticos == 0) xml.AcrescentaTexto(bruto);
       } else if (e == EscanerXml::Evento::Abertura) {
         if (n == "si") {
           emItem = true;
@@ -162,12 +151,10 @@ class LeitorPasta {
 
   // The kind of each cell format (cellXfs), by its number format.
   std::vector<ClasseFormato> LeEstilos(const std::string& nome) {
-    std::vector<ClasseFormato> tipos;
     auto parte = pacote_.Abre(nome);
-    if (!parte) return tipos;
+    if (!parte) return {};
     EscanerXml xml(*parte, nome);
-    std::unordered_map<long, ClasseFormato> codigos;
-    std::vector<long> ids;
+    ClassesDosEstilos estilos;
     bool emCellXfs = false;
     for (auto e = xml.Proximo(); e != EscanerXml::Evento::Fim; e = xml.Proximo()) {
       std::string_view n = xml.Nome();
@@ -179,18 +166,12 @@ class LeitorPasta {
       if (n == "cellXfs") {
         emCellXfs = true;
       } else if (n == "numFmt") {
-        codigos[std::atol(Valor(xml, "numFmtId").c_str())] =
-            ClassificaFormato(Valor(xml, "formatCode"));
+        estilos.DeclaraFormato(std::atol(Valor(xml, "numFmtId").c_str()), Valor(xml, "formatCode"));
       } else if (n == "xf" && emCellXfs) {
-        ids.push_back(std::atol(Valor(xml, "numFmtId").c_str()));
+        estilos.AcrescentaEstilo(std::atol(Valor(xml, "numFmtId").c_str()));
       }
     }
-    tipos.reserve(ids.size());
-    for (long id : ids) {
-      auto c = codigos.find(id);
-      tipos.push_back(c != codigos.end() ? c->second : ClasseFormatoEmbutido(static_cast<int>(id)));
-    }
-    return tipos;
+    return estilos.Resolve();
   }
 
   PacoteXlsx& pacote_;

@@ -98,17 +98,17 @@ double CursorBiff::LeDouble() {
   return std::bit_cast<double>(baixo | (alto << 32));
 }
 
+// Bytes that are not characters run on into the next piece without a flag byte.
+std::span<const uint8_t> CursorBiff::Trecho(std::size_t maximo) {
+  if (Resta() == 0 && !ProximoPedaco()) RegistroIncompleto();
+  std::span<const uint8_t> trecho = atual_.subspan(posicao_, std::min(Resta(), maximo));
+  posicao_ += trecho.size();
+  return trecho;
+}
+
 void CursorBiff::Pula(std::size_t quantidade) {
-  // Formatting runs and extended data may run on into the next piece, without a flag byte.
   while (quantidade > 0) {
-    std::size_t resta = Resta();
-    if (resta == 0) {
-      if (!ProximoPedaco()) RegistroIncompleto();
-      continue;
-    }
-    std::size_t n = std::min(resta, quantidade);
-    posicao_ += n;
-    quantidade -= n;
+    quantidade -= Trecho(quantidade).size();
   }
 }
 
@@ -162,16 +162,10 @@ void CursorBiff::LeTexto8Bits(std::string& destino, bool contagemDe8Bits,
                               const ConversorPaginaCodigo& pagina) {
   std::size_t quantidade = contagemDe8Bits ? Le8() : Le16();
   while (quantidade > 0) {
-    std::size_t resta = Resta();
-    if (resta == 0) {
-      if (!ProximoPedaco()) RegistroIncompleto();
-      continue;
-    }
-    std::size_t n = std::min(resta, quantidade);
-    const char* p = reinterpret_cast<const char*>(atual_.data() + posicao_);
-    pagina.Acrescenta(destino, std::string_view(p, n));
-    posicao_ += n;
-    quantidade -= n;
+    std::span<const uint8_t> trecho = Trecho(quantidade);
+    pagina.Acrescenta(
+        destino, std::string_view(reinterpret_cast<const char*>(trecho.data()), trecho.size()));
+    quantidade -= trecho.size();
   }
 }
 

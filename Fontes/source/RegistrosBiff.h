@@ -88,6 +88,8 @@ class CursorBiff {
 
  private:
   bool ProximoPedaco();
+  // Up to `maximo` of the next bytes, from one piece; the next piece when this one is read.
+  std::span<const uint8_t> Trecho(std::size_t maximo);
   void Exige(std::size_t quantidade);
   std::size_t Resta() const { return atual_.size() - posicao_; }
 

@@ -52,6 +52,17 @@ ClasseFormato ClasseFormatoEmbutido(int id) {
   }
 }
 
+std::vector<ClasseFormato> ClassesDosEstilos::Resolve() const {
+  std::vector<ClasseFormato> classes;
+  classes.reserve(formatoDoEstilo_.size());
+  for (int64_t id : formatoDoEstilo_) {
+    auto declarado = declarados_.find(id);
+    classes.push_back(declarado != declarados_.end() ? declarado->second
+                                                     : ClasseFormatoEmbutido(static_cast<int>(id)));
+  }
+  return classes;
+}
+
 namespace {
 
 char Minuscula(char c) {

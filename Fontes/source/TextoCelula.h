@@ -4,8 +4,11 @@
 // or both, and the text of a numeric cell in the system's forms (general number form,
 // dd/mm/yyyy, hh:mm:ss, dd/mm/yyyy hh:mm:ss).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace versalto {
 
@@ -25,6 +28,22 @@ ClasseFormato ClasseFormatoEmbutido(int id);
 // count only outside quoted text, escaped characters and brackets ([h], [mm] and [ss] are
 // elapsed time; [Red], [$-416] and conditions are not).
 ClasseFormato ClassificaFormato(std::string_view codigo);
+
+// The class of each cell style of a workbook, by its number format id: a format the workbook
+// declares under an id takes the place of the built-in one.
+class ClassesDosEstilos {
+ public:
+  void DeclaraFormato(int64_t id, std::string_view codigo) {
+    declarados_[id] = ClassificaFormato(codigo);
+  }
+  void AcrescentaEstilo(int64_t idFormato) { formatoDoEstilo_.push_back(idFormato); }
+  // By style index, once the workbook's formats and styles are read.
+  std::vector<ClasseFormato> Resolve() const;
+
+ private:
+  std::unordered_map<int64_t, ClasseFormato> declarados_;
+  std::vector<int64_t> formatoDoEstilo_;
+};
 
 // The text of a numeric cell: the general number form for numbers, and for a date or time
 // format the serial date read as the workbook's date system (1900 with its phantom 29/02/1900,

@@ -53,7 +53,7 @@ def linha_layout(v):
     def i(campo, n):
         return str(int(v[campo])).zfill(n)[:n]
 
-    def d(campo, n, casas=2, zero=True):
+    def d(campo, n, casas=2):
         x = numero(v.get(campo, "")) if v.get(campo) else None
         if x is None:
             x = 0.0

@@ -4,23 +4,19 @@
 // the test's own root), a clock the test sets, and a computer name and network the test
 // chooses. Everything is restored when it goes out of scope.
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "PastaTemporaria.h"
 #include "support/Plataforma.h"
 
 namespace versalto::teste {
 
 class AmbienteMaquina {
  public:
-  AmbienteMaquina() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "versalto-XXXXXX").string();
-    raiz = mkdtemp(modelo.data());
-    pasta = raiz / "prog";
+  AmbienteMaquina() : raiz(PastaTemporariaNova()), pasta(raiz / "prog") {
     std::filesystem::create_directories(pasta);
     DefinePastaPrograma(pasta);
     DefineRelogio([this] { return instante; });

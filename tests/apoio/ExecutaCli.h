@@ -7,10 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/Arquivos.h"
 
 namespace versalto::teste {
 
@@ -42,11 +42,7 @@ inline SaidaCli ExecutaCli(const std::vector<std::string>& argumentos,
     comando += " " + AspasShell(a);
   comando += " >" + AspasShell(saida.string()) + " 2>" + AspasShell(erros.string());
   int bruto = std::system(comando.c_str());
-  auto le = [](const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  };
-  SaidaCli r{WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1, le(saida), le(erros)};
+  SaidaCli r{WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1, LeArquivo(saida), LeArquivo(erros)};
   std::filesystem::remove(saida);
   std::filesystem::remove(erros);
   return r;

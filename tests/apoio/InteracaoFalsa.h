@@ -4,11 +4,10 @@
 // (mrYes when the queue is empty).
 
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/Arquivos.h"
 #include "support/Interacao.h"
 
 namespace versalto::teste {
@@ -50,8 +49,7 @@ class InteracaoFalsa : public Interacao {
 
   // The lines of an error window: the lines of its error log.
   static std::vector<std::string> LinhasDaJanela(const JanelaErros& janela) {
-    std::ifstream log(janela.log, std::ios::binary);
-    std::string texto{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    std::string texto = LeArquivo(janela.log);
     std::vector<std::string> linhas;
     for (std::size_t inicio = 0; inicio < texto.size();) {
       std::size_t fim = texto.find("\r\n", inicio);
