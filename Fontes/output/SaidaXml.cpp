@@ -159,24 +159,11 @@ std::string EscapaXml(std::string_view valor) {
   std::string r;
   r.reserve(valor.size());
   for (char c : valor) {
-    switch (c) {
-      case '&':
-        r += "&amp;";
-        break;
-      case '<':
-        r += "&lt;";
-        break;
-      case '>':
-        r += "&gt;";
-        break;
-      case '"':
-        r += "&quot;";
-        break;
-      case '\'':
-        r += "&apos;";
-        break;
-      default:
-        r += ProibidoEmXml(c) ? ' ' : c;
+    std::string_view entidade = EntidadeXml(c);
+    if (!entidade.empty()) {
+      r += entidade;
+    } else {
+      r += ProibidoEmXml(c) ? ' ' : c;
     }
   }
   return r;
