@@ -6,6 +6,7 @@
 
 #include "source/LeituraPlanilha.h"
 #include "source/Split.h"
+#include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Regional.h"
 
@@ -43,11 +44,6 @@ void EscolheLinhaInicial(EstadoPrevia& e, const std::string& linhaInicialSalva, 
 }
 
 // A file, as the platform's file test sees it: a folder of that name is none.
-bool ArquivoExiste(const std::filesystem::path& caminho) {
-  std::error_code erro;
-  return std::filesystem::is_regular_file(caminho, erro);
-}
-
 void EscolheUltimaLinha(EstadoPrevia& e) {
   if (e.linhas.quantidade > 0) e.itemLinhaFinal = e.linhas.quantidade - 1;
 }
