@@ -26,17 +26,6 @@ std::string_view AntesDoTraco(std::string_view s) {
   return s.substr(0, s.find('-'));
 }
 
-// TrimView, here where the compiler can inline it: it runs for nearly every field.
-[[gnu::always_inline]] inline std::string_view Apara(std::string_view s) {
-  std::size_t inicio = 0;
-  std::size_t fim = s.size();
-  while (inicio < fim && EhBrancoOuControle(s[inicio]))
-    ++inicio;
-  while (fim > inicio && EhBrancoOuControle(s[fim - 1]))
-    --fim;
-  return s.substr(inicio, fim - inicio);
-}
-
 bool EmBranco(std::string_view s) {
   for (char c : s) {
     if (!EhBrancoOuControle(c)) return false;
@@ -118,7 +107,7 @@ void Extracao::GuardaCamposChave(std::size_t linha) {
 [[gnu::always_inline]] inline std::string_view Extracao::ValorPosicional(
     const Regra& r, std::string_view linha) const {
   if (r.coluna != 0 && r.tamanho != 0) {
-    std::string_view v = Apara(Copia(linha, r.coluna, r.tamanho));
+    std::string_view v = TrimView(Copia(linha, r.coluna, r.tamanho));
     if (!v.empty()) return v;
   }
   return r.padraoDefault;
@@ -215,7 +204,7 @@ std::string_view Extracao::ValorPlanilha(const Regra& r) const {
         v = Copia(v, r.posIni, r.tamanho != 0 ? r.tamanho : std::numeric_limits<int64_t>::max());
       }
       if (EmBranco(v)) v = r.padrao;
-      return Apara(v);
+      return TrimView(v);
     }
     case FamiliaTipo::Inteiro:
       if (r.coluna == 0 || EmBranco(celula)) return r.padraoDefault;
