@@ -44,20 +44,6 @@ std::string LeBytes(const std::filesystem::path& caminho) {
   return bytes;
 }
 
-// Bytes below 0x80 only, eight at a time: such a text needs no look for UTF-8.
-bool SoAscii(std::string_view s) {
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t bloco;
-    std::memcpy(&bloco, s.data() + i, 8);
-    if (bloco & 0x8080808080808080ull) return false;
-  }
-  for (; i < s.size(); ++i) {
-    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
@@ -68,7 +54,7 @@ ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
   if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) FalhaCaracteresNulos(nome);
   ArquivoTexto a;
   try {
-    a.texto_ = !SoAscii(bytes) && PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
+    a.texto_ = PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
     a.IndexaLinhas(nome);
   } catch (const std::bad_alloc&) {
     throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +

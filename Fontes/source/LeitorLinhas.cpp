@@ -17,23 +17,6 @@ namespace {
 
 constexpr std::size_t kBloco = std::size_t{1} << 20;
 
-// Eight bytes at a time: the high bit of any byte set means a non-ASCII character.
-bool SoAscii(const char* p, std::size_t n) {
-  uint64_t acumulado = 0;
-  std::size_t i = 0;
-  for (; i + 32 <= n; i += 32) {
-    uint64_t a, b, c, d;
-    std::memcpy(&a, p + i, 8);
-    std::memcpy(&b, p + i + 8, 8);
-    std::memcpy(&c, p + i + 16, 8);
-    std::memcpy(&d, p + i + 24, 8);
-    acumulado |= a | b | c | d;
-  }
-  for (; i < n; ++i)
-    acumulado |= static_cast<unsigned char>(p[i]);
-  return (acumulado & 0x8080808080808080ULL) == 0;
-}
-
 std::size_t Conta(const char* p, std::size_t n, char c) {
   std::size_t total = 0;
   const char* fim = p + n;
@@ -100,7 +83,7 @@ void LeitorLinhas::Examina() {
       if (c + 1 < p + tamanho && c[1] == '\n') ++crlf;
     }
     ultimo = p[tamanho - 1];
-    if (utf8Valido && (!pendente.empty() || !SoAscii(p, tamanho))) {
+    if (utf8Valido && (!pendente.empty() || !SoAscii(std::string_view(p, tamanho)))) {
       naoAscii = true;
       pendente.append(p, tamanho);
       std::size_t corte = CorteSeguro(pendente);

@@ -1,5 +1,8 @@
 #include "support/Texto.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace versalto {
 
 std::string Trim(std::string_view s) {
@@ -131,12 +134,27 @@ std::string Cp1252ParaUtf8(std::string_view cp1252) {
   return r;
 }
 
+bool SoAscii(std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t n = bytes.size();
+  uint64_t acumulado = 0;
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    uint64_t a, b, c, d;
+    std::memcpy(&a, p + i, 8);
+    std::memcpy(&b, p + i + 8, 8);
+    std::memcpy(&c, p + i + 16, 8);
+    std::memcpy(&d, p + i + 24, 8);
+    acumulado |= a | b | c | d;
+  }
+  for (; i < n; ++i)
+    acumulado |= static_cast<unsigned char>(p[i]);
+  return (acumulado & 0x8080808080808080ULL) == 0;
+}
+
 bool PareceUtf8(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return true;
-  bool naoAscii = false;
-  for (char c : bytes)
-    naoAscii |= static_cast<unsigned char>(c) >= 0x80;
-  return naoAscii && Utf8Valido(bytes);
+  return !SoAscii(bytes) && Utf8Valido(bytes);
 }
 
 std::string EscapaParaTerminal(std::string_view s) {

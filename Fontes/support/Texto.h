@@ -143,6 +143,9 @@ std::size_t LeSequenciaUtf8(std::string_view s, std::size_t i, char32_t& cp);
 // Every byte belongs to a valid UTF-8 sequence.
 bool Utf8Valido(std::string_view s);
 
+// No byte above 127 (read many bytes at a time: whole source files pass through it).
+bool SoAscii(std::string_view bytes);
+
 // True when the bytes are valid UTF-8 holding at least one non-ASCII character, or begin with
 // the UTF-8 byte order mark: such a source is decoded to Windows-1252 when it is loaded.
 bool PareceUtf8(std::string_view bytes);
