@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and passes every test:
+#   0. the layer order of the includes (scripts/verifica-camadas.sh);
 #   1. the normal build: core tests, command-line tests, benchmarks compiled;
 #   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. a short run of every libFuzzer target (clang).
@@ -10,6 +11,9 @@ scripts/instalar-dependencias.sh --testes
 
 jobs=$(nproc)
 segundos=${VERSALTO_FUZZ_SEGUNDOS:-20}
+
+echo "== Ordem das camadas"
+scripts/verifica-camadas.sh
 
 echo "== Compilação normal e testes"
 # Tests named outright: ./run.sh configures the same build folder without them.

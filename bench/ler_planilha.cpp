@@ -10,7 +10,7 @@
 
 #include <sys/resource.h>
 
-#include "source/LeitorXlsx.h"
+#include "source/xlsx/LeitorXlsx.h"
 
 namespace {
 

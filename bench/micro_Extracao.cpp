@@ -10,7 +10,7 @@
 
 #include "InteracaoMuda.h"
 #include "model/Catalogo.h"
-#include "source/Extracao.h"
+#include "source/execucao/Extracao.h"
 #include "support/Texto.h"
 #include "transform/Validador.h"
 

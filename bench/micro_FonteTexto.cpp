@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "source/ArquivoTexto.h"
+#include "source/texto/ArquivoTexto.h"
 
 namespace {
 

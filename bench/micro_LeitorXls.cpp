@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "source/LeitorXls.h"
+#include "source/xls/LeitorXls.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "source/Split.h"
+#include "source/texto/Split.h"
 #include "support/Texto.h"
 
 namespace {

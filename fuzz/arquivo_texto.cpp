@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "source/ArquivoTexto.h"
+#include "source/texto/ArquivoTexto.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "source/ArquivoTexto.h"
-#include "source/LeitorLinhas.h"
+#include "source/texto/ArquivoTexto.h"
+#include "source/texto/LeitorLinhas.h"
 #include "support/Erros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "source/Split.h"
+#include "source/texto/Split.h"
 #include "support/Texto.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "source/LeitorXls.h"
+#include "source/xls/LeitorXls.h"
 #include "support/Erros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {

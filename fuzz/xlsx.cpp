@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "source/LeitorXlsx.h"
+#include "source/xlsx/LeitorXlsx.h"
 #include "support/Erros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho) {

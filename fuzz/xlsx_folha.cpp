@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "source/FolhaXlsx.h"
+#include "source/xlsx/FolhaXlsx.h"
 #include "support/Erros.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "source/ArquivoTexto.h"
+#include "source/texto/ArquivoTexto.h"
 
 #include <gtest/gtest.h>
 

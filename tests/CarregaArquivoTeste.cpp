@@ -1,4 +1,4 @@
-#include "source/CarregaArquivo.h"
+#include "source/previa/CarregaArquivo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/Conversor.h"
+#include "source/execucao/Conversor.h"
 
 #include <gtest/gtest.h>
 

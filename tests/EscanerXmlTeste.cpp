@@ -1,4 +1,4 @@
-#include "source/EscanerXml.h"
+#include "source/xlsx/EscanerXml.h"
 
 #include <gtest/gtest.h>
 

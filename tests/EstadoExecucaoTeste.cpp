@@ -1,4 +1,4 @@
-#include "source/EstadoExecucao.h"
+#include "source/estado/EstadoExecucao.h"
 
 #include <gtest/gtest.h>
 

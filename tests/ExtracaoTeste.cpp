@@ -1,4 +1,4 @@
-#include "source/Extracao.h"
+#include "source/execucao/Extracao.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "apoio/InteracaoFalsa.h"
 #include "model/Catalogo.h"
-#include "source/Split.h"
+#include "source/texto/Split.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 

@@ -1,4 +1,4 @@
-#include "source/FolhaXlsx.h"
+#include "source/xlsx/FolhaXlsx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/LeitorLinhas.h"
+#include "source/texto/LeitorLinhas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
-#include "source/ArquivoTexto.h"
+#include "source/texto/ArquivoTexto.h"
 #include "support/Erros.h"
 
 namespace versalto {

@@ -1,4 +1,4 @@
-#include "source/LeitorXls.h"
+#include "source/xls/LeitorXls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/LeitorXlsx.h"
+#include "source/xlsx/LeitorXlsx.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/LeituraSelecao.h"
+#include "source/previa/LeituraSelecao.h"
 
 #include <gtest/gtest.h>
 

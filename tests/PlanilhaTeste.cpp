@@ -1,4 +1,4 @@
-#include "source/Planilha.h"
+#include "source/planilha/Planilha.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/SeparadorCampos.h"
+#include "source/texto/SeparadorCampos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/Split.h"
+#include "source/texto/Split.h"
 
 #include <gtest/gtest.h>
 

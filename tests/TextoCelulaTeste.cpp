@@ -1,4 +1,4 @@
-#include "source/TextoCelula.h"
+#include "source/planilha/TextoCelula.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "source/TextoXml.h"
+#include "source/xlsx/TextoXml.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/TabelaParametrizacao.h"
-#include "source/TiposArquivo.h"
+#include "support/TiposArquivo.h"
 
 namespace versalto {
 

@@ -17,7 +17,7 @@
 
 #include "model/LayoutGrade.h"
 #include "model/TabelaParametrizacao.h"
-#include "source/TiposArquivo.h"
+#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
 
 namespace versalto {

@@ -14,7 +14,7 @@
 #include "model/Catalogo.h"
 #include "model/TabelaParametrizacao.h"
 #include "output/LayoutStringList.h"
-#include "source/EstadoRegistro.h"
+#include "source/estado/EstadoRegistro.h"
 
 namespace versalto {
 

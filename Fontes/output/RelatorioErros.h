@@ -14,7 +14,7 @@
 
 #include "output/ArquivoNovo.h"
 #include "output/SaidaTxt.h"
-#include "source/EstadoExecucao.h"
+#include "source/estado/EstadoExecucao.h"
 #include "support/Interacao.h"
 #include "support/Plataforma.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "source/EstadoExecucao.h"
+#include "source/estado/EstadoExecucao.h"
 
 namespace versalto {
 

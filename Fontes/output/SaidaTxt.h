@@ -13,8 +13,8 @@
 #include "output/ArquivoNovo.h"
 #include "output/LayoutPadrao.h"
 #include "output/LayoutStringList.h"
-#include "source/EstadoExecucao.h"
-#include "source/EstadoRegistro.h"
+#include "source/estado/EstadoExecucao.h"
+#include "source/estado/EstadoRegistro.h"
 
 namespace versalto {
 

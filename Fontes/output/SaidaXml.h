@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "source/EstadoExecucao.h"
-#include "source/EstadoRegistro.h"
+#include "source/estado/EstadoExecucao.h"
+#include "source/estado/EstadoRegistro.h"
 #include "support/Plataforma.h"
 
 namespace versalto {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "VersaoPrograma.h"
-#include "source/TiposArquivo.h"
+#include "support/TiposArquivo.h"
 #include "support/Logs.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"

@@ -1,6 +1,6 @@
 #include "transform/ListaCondicoes.h"
 
-#include "source/Split.h"
+#include "source/texto/Split.h"
 #include "support/Erros.h"
 #include "support/Regional.h"
 #include "support/Texto.h"

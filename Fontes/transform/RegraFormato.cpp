@@ -4,7 +4,7 @@
 #include <charconv>
 #include <initializer_list>
 
-#include "source/Split.h"
+#include "source/texto/Split.h"
 #include "support/Erros.h"
 #include "support/Regional.h"
 #include "support/Texto.h"

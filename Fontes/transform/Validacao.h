@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "model/TabelaParametrizacao.h"
-#include "source/EstadoRegistro.h"
-#include "source/TiposArquivo.h"
+#include "source/estado/EstadoRegistro.h"
+#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
 #include "support/Regional.h"
 #include "support/Texto.h"

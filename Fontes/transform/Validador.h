@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "model/TabelaParametrizacao.h"
-#include "source/EstadoRegistro.h"
-#include "source/TiposArquivo.h"
+#include "source/estado/EstadoRegistro.h"
+#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
 
 namespace versalto {

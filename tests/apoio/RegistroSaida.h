@@ -8,7 +8,7 @@
 #include "model/Catalogo.h"
 #include "model/CatalogoInicial.h"
 #include "model/TabelaParametrizacao.h"
-#include "source/EstadoRegistro.h"
+#include "source/estado/EstadoRegistro.h"
 
 namespace versalto::teste {
 

@@ -7,7 +7,7 @@
 
 #include "shell/cli/Comandos.h"
 #include "shell/cli/Terminal.h"
-#include "source/CarregaArquivo.h"
+#include "source/previa/CarregaArquivo.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "source/TiposArquivo.h"
+#include "support/TiposArquivo.h"
 
 namespace versalto::cli {
 

@@ -1,0 +1,298 @@
+#include "source/execucao/Conversor.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "output/RelatorioErros.h"
+#include "output/Resumos.h"
+#include "output/SaidaXml.h"
+#include "source/texto/ArquivoTexto.h"
+#include "source/previa/CarregaArquivo.h"
+#include "source/execucao/Extracao.h"
+#include "source/texto/LeitorLinhas.h"
+#include "source/previa/LeituraPlanilha.h"
+#include "source/planilha/Planilha.h"
+#include "support/Arquivos.h"
+#include "support/Erros.h"
+#include "support/Plataforma.h"
+#include "support/Regional.h"
+#include "support/Texto.h"
+#include "transform/Validador.h"
+
+namespace versalto {
+
+namespace {
+
+bool Preenchida(const std::optional<std::string>& v) {
+  return v && !TrimView(*v).empty();
+}
+bool Preenchida(const std::optional<int32_t>& v) {
+  return v.has_value();
+}
+
+// The problem of a row for the chosen kind, or "" when the row is fine.
+std::string_view ProblemaDaLinha(const LinhaParametrizacao& l, TipoArquivo tipo, TipoSaida saida,
+                                 int32_t colunasPrevia) {
+  bool mandatoria = l.mandatorio && *l.mandatorio == "S";
+  switch (tipo) {
+    case TipoArquivo::Simples:
+      if ((Preenchida(l.coluna) && Preenchida(l.tamanho)) || Preenchida(l.padrao)) return "";
+      return mandatoria ? " - Não informado coluna e tamanho nem padrão."_cp : "";
+    case TipoArquivo::HeaderDetalhe:
+      if ((Preenchida(l.registro) && Preenchida(l.coluna) && Preenchida(l.tamanho)) ||
+          Preenchida(l.padrao)) {
+        return "";
+      }
+      return mandatoria ? " - Não informado registro, coluna e tamanho nem padrão."_cp : "";
+    case TipoArquivo::PlanilhaExcel:
+      if (!Preenchida(l.coluna) && !Preenchida(l.padrao) && mandatoria &&
+          saida == TipoSaida::LayoutPadrao && l.descricao && TrimView(*l.descricao) == "Ramo") {
+        return " - Não informado coluna nem padrão."_cp;
+      }
+      if (l.coluna.value_or(0) > colunasPrevia) return " - Coluna não existente na planilha."_cp;
+      return "";
+    case TipoArquivo::TextoSeparador:
+      return "";
+  }
+  return "";
+}
+
+}  // namespace
+
+int64_t Conversor::Faixa::Quantidade(int64_t existentes) const {
+  return std::max<int64_t>(0, std::min(ultima, existentes) - primeira + 1);
+}
+
+Conversor::Conversor(Interacao& interacao) : interacao_(interacao), modelo_(interacao) {}
+
+Conversor::~Conversor() = default;
+
+ResultadoConversao Conversor::CmdProcessarClick() {
+  const bool xml = configuracao_.saida == TipoSaida::XmlOutros;
+  std::error_code erro;
+  if (xml && !std::filesystem::exists(CaminhoModeloXml(), erro)) {
+    interacao_.MostraMensagem("Arquivo: " + TextoDoCaminho(PastaPrograma()) +
+                                  "/template_xml_outros.txt" + "\r" +
+                                  std::string("Não encontrado!"_cp),
+                              kDialogoErro);
+    return ResultadoConversao::Recusada;
+  }
+  if (TrimView(configuracao_.parametrizacao).empty()) {
+    interacao_.MostraMensagem(
+        std::string("Nenhuma parametrização selecionada!\r\rFavor selecionar uma parametrização "
+                    "para que a conversão seja realizada"_cp),
+        kDialogoErro);
+    return ResultadoConversao::Recusada;
+  }
+  if (salvaConfiguracoes_) salvaConfiguracoes_();
+  execucao_.arquivoGerado = false;
+  try {
+    if (!ValidaParametros()) return ResultadoConversao::Recusada;
+    switch (configuracao_.tipo) {
+      case TipoArquivo::Simples:
+        ProcessaArquivoSimples();
+        break;
+      case TipoArquivo::HeaderDetalhe:
+        ProcessaArquivoHeaderDetalhe();
+        break;
+      case TipoArquivo::PlanilhaExcel:
+        ProcessaArquivoXLS();
+        break;
+      case TipoArquivo::TextoSeparador:
+        ProcessaArquivoCSV();
+        break;
+    }
+  } catch (const std::exception& falha) {
+    interacao_.MostraMensagem(std::string(kPrefixoErroProcessamento) + falha.what(), kDialogoErro);
+    return ResultadoConversao::Falhou;
+  }
+  if (xml) {
+    interacao_.MostraMensagem(ResumoXml(execucao_), kDialogoInformacao);
+  } else if (execucao_.arquivoGerado) {
+    interacao_.MostraMensagem(ResumoPadrao(execucao_), kDialogoInformacao);
+  }
+  return ResultadoConversao::Concluida;
+}
+
+bool Conversor::ValidaParametros() {
+  if (StrToInt(configuracao_.linhaInicial) < 0) {
+    interacao_.MostraMensagem(
+        std::string("É necessário informar a partir de qual linha estão os dados."_cp),
+        kDialogoErro);
+    return false;
+  }
+  if (!configuracao_.linhaFinal) {
+    interacao_.MostraMensagem(
+        std::string("É necessário informar até qual linha estão os dados."_cp), kDialogoErro);
+    return false;
+  }
+  std::vector<std::string> problemas;
+  for (const LinhaParametrizacao& linha : modelo_.CdsTemp().Linhas()) {
+    std::string_view problema = ProblemaDaLinha(linha, configuracao_.tipo, configuracao_.saida,
+                                                configuracao_.colunasPrevia);
+    if (problema.empty()) continue;
+    if (!problemas.empty()) problemas.emplace_back();
+    problemas.push_back(Trim(linha.descricao.value_or("")) + std::string(problema));
+  }
+  if (problemas.empty()) return true;
+  AbreJanelaErros(kTituloProblemasParametrizacao, problemas, interacao_);
+  return false;
+}
+
+Conversor::Faixa Conversor::FaixaDeRegistros() const {
+  // A first line of 0 means the first record, for every kind.
+  int64_t primeira = std::max<int64_t>(1, StrToInt(configuracao_.linhaInicial));
+  return Faixa{primeira, configuracao_.linhaFinal.value_or(0)};
+}
+
+void Conversor::IniciaProcedimento() {
+  execucao_.IniciaExecucao();
+  erros_.Descarta();
+  extracao_.reset();
+  validador_ = std::make_unique<Validador>(modelo_.CdsTemp(), configuracao_.saida, registro_,
+                                           interacao_, Agora().data.ano);
+  extracao_ = std::make_unique<Extracao>(modelo_.CdsTemp(), registro_, *validador_);
+  if (configuracao_.saida == TipoSaida::LayoutPadrao) {
+    saidaTxt_.IniciaExecucao(modelo_.CdsTemp());
+  }
+}
+
+void Conversor::IniciaProgresso(int64_t quantidade) {
+  interacao_.IniciaProgresso(std::string(kLegendaValidando), quantidade, true);
+  execucao_.processamentoInterrompido = false;
+}
+
+bool Conversor::EntregaRegistro() {
+  if (configuracao_.saida == TipoSaida::XmlOutros) {
+    GeraRegistroXml(registro_, execucao_);
+  } else {
+    saidaTxt_.ProcessaRegistroTxt(registro_, execucao_);
+  }
+  erros_.Descarrega(execucao_);
+  interacao_.AvancaProgresso();
+  if (interacao_.InterrupcaoPedida()) execucao_.processamentoInterrompido = true;
+  return execucao_.processamentoInterrompido;
+}
+
+void Conversor::FinalizaProcedimento() {
+  interacao_.TerminaProgresso();
+  if (configuracao_.saida == TipoSaida::XmlOutros) {
+    MostraErros(execucao_, erros_, interacao_);
+  } else {
+    FinalizaConversaoTxt(execucao_, erros_, saidaTxt_, interacao_);
+  }
+}
+
+void Conversor::AbandonaProcedimento() noexcept {
+  try {
+    interacao_.TerminaProgresso();
+  } catch (...) {
+  }
+  saidaTxt_.DescartaLinhas();
+  erros_.Descarta();
+}
+
+// Runs the loop `percorre` (which opens its source, starts the progress and hands each record
+// on), then the end-of-run report; on failure the lines of the run are dropped and the failure
+// passed on.
+template <typename Percorre>
+void Conversor::ExecutaProcedimento(Percorre&& percorre) {
+  try {
+    IniciaProcedimento();
+    percorre();
+    FinalizaProcedimento();
+  } catch (...) {
+    AbandonaProcedimento();
+    throw;
+  }
+  saidaTxt_.DescartaLinhas();
+}
+
+void Conversor::ProcessaArquivoSimples() {
+  ExecutaProcedimento([&] {
+    Faixa faixa = FaixaDeRegistros();
+    LeitorLinhas leitor(configuracao_.arquivo);
+    IniciaProgresso(faixa.Quantidade(leitor.QuantidadeLinhas()));
+    std::string_view linha;
+    for (int64_t numero = 1; numero <= faixa.ultima && leitor.Proxima(linha); ++numero) {
+      if (numero < faixa.primeira) continue;
+      registro_.IniciaRegistro(numero);
+      extracao_->GeraValores(linha, numero);
+      if (EntregaRegistro()) break;
+    }
+  });
+}
+
+void Conversor::ProcessaArquivoHeaderDetalhe() {
+  ExecutaProcedimento([&] {
+    Faixa faixa = FaixaDeRegistros();
+    LeitorLinhas leitor(configuracao_.arquivo);
+    int64_t linhas = leitor.QuantidadeLinhas();
+    if (linhas % 2 != 0) throw FalhaFormato(std::string(kMensagemNaoHeaderDetalhe));
+    // Pairs whose header line (1, 3, 5, ...) lies in the range.
+    int64_t ultimaHeader = std::min(faixa.ultima, linhas - 1);
+    int64_t primeiraHeader = faixa.primeira % 2 == 0 ? faixa.primeira + 1 : faixa.primeira;
+    IniciaProgresso(ultimaHeader >= primeiraHeader ? (ultimaHeader - primeiraHeader) / 2 + 1 : 0);
+    std::string header;
+    std::string_view linha;
+    for (int64_t numero = 1; numero <= ultimaHeader && leitor.Proxima(linha); numero += 2) {
+      header.assign(linha);
+      std::string_view detalhe;
+      if (!leitor.Proxima(detalhe)) detalhe = {};
+      if (numero < faixa.primeira) continue;
+      registro_.IniciaRegistro(numero);
+      extracao_->GeraValoresHeaderDetalhe(header, numero, detalhe);
+      if (EntregaRegistro()) break;
+    }
+  });
+}
+
+void Conversor::ProcessaArquivoXLS() {
+  if (EhPlanilhaXlsx(configuracao_.arquivo)) {
+    ProcessaArquivoXLSX();
+    return;
+  }
+  ProcessaPlanilha(false);
+}
+
+void Conversor::ProcessaArquivoXLSX() {
+  ProcessaPlanilha(true);
+}
+
+void Conversor::ProcessaPlanilha(bool xlsx) {
+  execucao_.sequenciaXml = 0;
+  ExecutaProcedimento([&] {
+    Faixa faixa = FaixaDeRegistros();
+    Planilha planilha = LePlanilha(configuracao_.arquivo);
+    int64_t ultima = std::min(faixa.ultima, planilha.QuantidadeLinhas());
+    IniciaProgresso(faixa.Quantidade(planilha.QuantidadeLinhas()));
+    for (int64_t numero = faixa.primeira; numero <= ultima; ++numero) {
+      registro_.IniciaRegistro(numero);
+      if (xlsx) {
+        extracao_->GeraValoresXLSX(planilha, numero);
+      } else {
+        extracao_->GeraValoresXLS(planilha, numero);
+      }
+      if (EntregaRegistro()) break;
+    }
+  });
+}
+
+void Conversor::ProcessaArquivoCSV() {
+  ExecutaProcedimento([&] {
+    Faixa faixa = FaixaDeRegistros();
+    ArquivoTexto linhas = ArquivoTexto::Le(configuracao_.arquivo);
+    linhas.RemoveUltimaLinhaEmBranco();
+    auto existentes = static_cast<int64_t>(linhas.QuantidadeLinhas());
+    int64_t ultima = std::min(faixa.ultima, existentes);
+    IniciaProgresso(faixa.Quantidade(existentes));
+    for (int64_t numero = faixa.primeira; numero <= ultima; ++numero) {
+      registro_.IniciaRegistro(numero);
+      extracao_->GeraValoresCSV(linhas, numero, configuracao_.separador);
+      if (EntregaRegistro()) break;
+    }
+  });
+}
+
+}  // namespace versalto

@@ -1,0 +1,128 @@
+#pragma once
+
+// The conversion engine: what the main window holds outside its controls (the parametrization
+// model, the record and run state, the fixed-width line builder, the XML sequence, the choices
+// for a run) and the conversion itself, without a window: the start checks, the
+// parametrization check, the run procedure of each source kind, the end-of-run report and the
+// summaries. It speaks to a person only through Interacao.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/ModeloParametrizacao.h"
+#include "output/LayoutStringList.h"
+#include "output/RelatorioErros.h"
+#include "output/SaidaTxt.h"
+#include "source/estado/EstadoExecucao.h"
+#include "source/estado/EstadoRegistro.h"
+#include "support/TiposArquivo.h"
+#include "support/Interacao.h"
+#include "support/Texto.h"
+
+namespace versalto {
+
+class Extracao;
+class Validador;
+
+// The last-line choice that reaches the last record of the source.
+inline constexpr int64_t kUltimaLinha = std::numeric_limits<int64_t>::max();
+
+inline constexpr std::string_view kLegendaValidando = " Validando as gerações: "_cp;
+inline constexpr std::string_view kTituloProblemasParametrizacao =
+    "Foram encontrados os seguintes problemas na parametrização:"_cp;
+inline constexpr std::string_view kPrefixoErroProcessamento = "Erro ao processar o arquivo: \r\r";
+
+// The choices the window's controls hold for a run.
+struct ConfiguracaoConversao {
+  TipoArquivo tipo = TipoArquivo::Simples;
+  TipoSaida saida = TipoSaida::LayoutPadrao;
+  std::filesystem::path arquivo;   // the source file
+  std::string parametrizacao;      // the text of the parametrization list
+  std::string linhaInicial = "1";  // the text of the first-line box
+  // The item picked in the last-line list: a record number, kUltimaLinha for the last record,
+  // nullopt when none is picked.
+  std::optional<int64_t> linhaFinal = kUltimaLinha;
+  std::string separador;      // of delimited text
+  int32_t colunasPrevia = 0;  // data columns of the spreadsheet preview
+};
+
+enum class ResultadoConversao {
+  Recusada,   // a start check or the parametrization check refused it; nothing was read
+  Falhou,     // the run stopped with "Erro ao processar o arquivo: "
+  Concluida,  // the run went to its end (or was interrupted) and its report was given
+};
+
+class Conversor {
+ public:
+  explicit Conversor(Interacao& interacao);
+  ~Conversor();
+  Conversor(const Conversor&) = delete;
+  Conversor& operator=(const Conversor&) = delete;
+
+  ModeloParametrizacao& Modelo() { return modelo_; }
+  ConfiguracaoConversao& Configuracao() { return configuracao_; }
+  const EstadoExecucao& Execucao() const { return execucao_; }
+  EstadoExecucao& Execucao() { return execucao_; }
+  EstadoRegistro& Registro() { return registro_; }
+  TLayoutStringList& Layout() { return layout_; }
+
+  // Called at the start of every conversion, to remember the settings.
+  void DefineSalvaConfiguracoes(std::function<void()> salva) {
+    salvaConfiguracoes_ = std::move(salva);
+  }
+
+  // "&Converter": the whole conversion, with its messages, report and summary.
+  ResultadoConversao CmdProcessarClick();
+
+  // True when the parametrization may be used with the chosen kind; shows the problems (in the
+  // error window) otherwise. A first line that is no whole number throws FalhaConversao.
+  bool ValidaParametros();
+
+  // The run procedures; failures are passed on with their messages.
+  void ProcessaArquivoSimples();
+  void ProcessaArquivoHeaderDetalhe();
+  void ProcessaArquivoXLS();
+  void ProcessaArquivoXLSX();
+  void ProcessaArquivoCSV();
+
+  // "Interromper": the run ends after the record being converted.
+  void btnInterromperProcessamentoClick() { execucao_.processamentoInterrompido = true; }
+
+ private:
+  struct Faixa {
+    int64_t primeira;
+    int64_t ultima;
+    int64_t Quantidade(int64_t existentes) const;
+  };
+  Faixa FaixaDeRegistros() const;
+  void ProcessaPlanilha(bool xlsx);
+
+  // Start of a run procedure: state reset, validators and extraction prepared.
+  void IniciaProcedimento();
+  void IniciaProgresso(int64_t quantidade);
+  // Hands the extracted record to the writer of the output; true when the run is to stop.
+  bool EntregaRegistro();
+  void FinalizaProcedimento();
+  void AbandonaProcedimento() noexcept;
+  template <typename Percorre>
+  void ExecutaProcedimento(Percorre&& percorre);
+
+  Interacao& interacao_;
+  ModeloParametrizacao modelo_;
+  ConfiguracaoConversao configuracao_;
+  EstadoRegistro registro_;
+  EstadoExecucao execucao_;
+  TLayoutStringList layout_;
+  SaidaTxt saidaTxt_{layout_};
+  ErrosDaExecucao erros_;
+  std::unique_ptr<Validador> validador_;
+  std::unique_ptr<Extracao> extracao_;
+  std::function<void()> salvaConfiguracoes_;
+};
+
+}  // namespace versalto

@@ -1,0 +1,241 @@
+#include "source/execucao/Extracao.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "model/Catalogo.h"
+#include "source/texto/Split.h"
+#include "support/Erros.h"
+#include "support/Texto.h"
+
+namespace versalto {
+
+namespace {
+
+// The platform's Copy: `quantidade` characters from the 1-based position `posicao`, fewer or none
+// when the text is shorter; a position below 1 counts from the first character.
+[[gnu::always_inline]] inline std::string_view Copia(std::string_view s, int64_t posicao,
+                                                     int64_t quantidade) {
+  if (posicao < 1) posicao = 1;
+  if (quantidade <= 0 || posicao > static_cast<int64_t>(s.size())) return {};
+  return s.substr(static_cast<std::size_t>(posicao - 1), static_cast<std::size_t>(quantidade));
+}
+
+std::string_view AntesDoTraco(std::string_view s) {
+  return s.substr(0, s.find('-'));
+}
+
+bool EmBranco(std::string_view s) {
+  for (char c : s) {
+    if (!EhBrancoOuControle(c)) return false;
+  }
+  return true;
+}
+
+int32_t Dado(const std::optional<int32_t>& v) {
+  return v.value_or(0);
+}
+
+std::string_view TextoDe(const std::optional<std::string>& v) {
+  return v ? std::string_view(*v) : std::string_view();
+}
+
+std::string InteiroComoTexto(const std::optional<int32_t>& v) {
+  return v ? std::to_string(*v) : std::string();
+}
+
+}  // namespace
+
+Extracao::Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro,
+                   DestinoValor destino)
+    : tabela_(tabela), registro_(registro), destino_(std::move(destino)) {
+  PreparaRegras();
+}
+
+Extracao::Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro,
+                   Validador& validador)
+    : tabela_(tabela), registro_(registro), validador_(&validador) {
+  PreparaRegras();
+}
+
+void Extracao::PreparaRegras() {
+  regras_.reserve(tabela_.Quantidade());
+  for (const LinhaParametrizacao& l : tabela_.Linhas()) {
+    Regra r;
+    r.familia = FamiliaDeValidacao(TextoDe(l.tipo));
+    r.coluna = Dado(l.coluna);
+    r.tamanho = Dado(l.tamanho);
+    r.posIni = Dado(l.posIni);
+    r.padrao = TextoDe(l.padrao);
+    r.padraoDefault = r.familia == FamiliaTipo::Inteiro ? AntesDoTraco(r.padrao) : r.padrao;
+    r.header = IguaisSemCaixa(TextoDe(l.registro), "HEADER");
+    r.slot = IndiceCampo(TextoDe(l.campo));
+    if (r.slot == static_cast<int>(IdCampo::mvtmp_numero)) r.chave = Chave::Numero;
+    if (r.slot == static_cast<int>(IdCampo::mvtmp_ramo)) r.chave = Chave::Ramo;
+    if (r.slot == static_cast<int>(IdCampo::mvtmp_cpf_motorista)) r.chave = Chave::CpfMotorista;
+    regras_.push_back(r);
+  }
+}
+
+void Extracao::IniciaRegistro(int64_t numeroLinha) {
+  registro_.numero = numeroLinha;
+  registro_.dataReferencia.reset();
+}
+
+void Extracao::GuardaCamposChave(std::size_t linha) {
+  const Regra& r = regras_[linha];
+  if (r.chave == Chave::Nenhuma) return;
+  const std::string& valor = registro_.valores[static_cast<std::size_t>(r.slot)];
+  switch (r.chave) {
+    case Chave::Numero:
+      registro_.numeroDocumento = valor;
+      break;
+    case Chave::Ramo:
+      registro_.ramoAtual = valor;
+      break;
+    case Chave::CpfMotorista:
+      registro_.cpfMotoristaAtual = valor;
+      break;
+    case Chave::Nenhuma:
+      break;
+  }
+}
+
+// Fixed-width kinds: the cut, trimmed, when position and size are given; the default otherwise.
+// Inlined into the loops over the rows, like the cut and the trim: it runs for every field.
+[[gnu::always_inline]] inline std::string_view Extracao::ValorPosicional(
+    const Regra& r, std::string_view linha) const {
+  if (r.coluna != 0 && r.tamanho != 0) {
+    std::string_view v = TrimView(Copia(linha, r.coluna, r.tamanho));
+    if (!v.empty()) return v;
+  }
+  return r.padraoDefault;
+}
+
+std::string Extracao::Rastro(std::size_t linha, int64_t numeroLinha, std::string_view texto) const {
+  const LinhaParametrizacao& l = tabela_[linha];
+  std::string r = "Linha " + std::to_string(numeroLinha) + ":";
+  r.append(" Campo: ").append(TextoDe(l.descricao));
+  r.append(", Coluna: ").append(InteiroComoTexto(l.coluna));
+  r.append(", Tamanho: ").append(InteiroComoTexto(l.tamanho));
+  r.append(", Tipo: ").append(TextoDe(l.tipo));
+  r.append(", Padrão: "_cp).append(TextoDe(l.padrao));
+  r.append(", Condicão: "_cp).append(TextoDe(l.condicao));
+  r.append(", Mandatório: "_cp).append(TextoDe(l.mandatorio));
+  r.append(", Texto: ").append(texto);
+  return r;
+}
+
+void Extracao::GeraValores(std::string_view linha, int64_t numeroLinha) {
+  IniciaRegistro(numeroLinha);
+  for (std::size_t i = 0; i < regras_.size(); ++i) {
+    const Regra& r = regras_[i];
+    if (r.familia != FamiliaTipo::Nenhuma) {
+      try {
+        Entrega(i, ValorPosicional(r, linha));
+      } catch (const std::exception& falha) {
+        throw Falha(Rastro(i, numeroLinha, linha) + " " + falha.what());
+      }
+    }
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
+  }
+}
+
+void Extracao::GeraValoresHeaderDetalhe(std::string_view header, int64_t numeroLinha,
+                                        std::string_view detalhe) {
+  IniciaRegistro(numeroLinha);
+  for (std::size_t i = 0; i < regras_.size(); ++i) {
+    const Regra& r = regras_[i];
+    if (r.familia != FamiliaTipo::Nenhuma) {
+      Entrega(i, ValorPosicional(r, r.header ? header : detalhe));
+    }
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
+  }
+}
+
+// Delimited text: field COLUNA untrimmed; PADRAO whole when blank; integers cut at the first "-".
+std::string_view Extracao::ValorSeparado(const Regra& r) const {
+  std::string_view v;
+  if (r.coluna >= 1 && static_cast<std::size_t>(r.coluna) <= campos_.size()) {
+    v = campos_[static_cast<std::size_t>(r.coluna) - 1];
+  }
+  if (EmBranco(v)) v = r.padrao;
+  if (r.familia == FamiliaTipo::Inteiro) v = AntesDoTraco(v);
+  return v;
+}
+
+void Extracao::GeraValoresCSV(std::string_view linha, int64_t numeroLinha,
+                              std::string_view separador) {
+  IniciaRegistro(numeroLinha);
+  Split(separador, linha, campos_);
+  for (std::size_t i = 0; i < regras_.size(); ++i) {
+    const Regra& r = regras_[i];
+    if (r.familia != FamiliaTipo::Nenhuma) Entrega(i, ValorSeparado(r));
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
+  }
+}
+
+void Extracao::GeraValoresCSV(const ArquivoTexto& linhas, int64_t numeroLinha,
+                              std::string_view separador) {
+  if (numeroLinha < 1 || static_cast<uint64_t>(numeroLinha) > linhas.QuantidadeLinhas()) {
+    throw Falha("Linha " + std::to_string(numeroLinha) + " inexistente no arquivo (" +
+                std::to_string(linhas.QuantidadeLinhas()) + " linhas).");
+  }
+  GeraValoresCSV(linhas.Linha(static_cast<std::size_t>(numeroLinha - 1)), numeroLinha, separador);
+}
+
+std::string_view Extracao::CelulaDaLinha(int32_t coluna) const {
+  auto achada = std::lower_bound(
+      celulas_.begin(), celulas_.end(), coluna,
+      [](const Planilha::CelulaDaLinha& c, int32_t col) { return c.coluna < col; });
+  if (achada == celulas_.end() || achada->coluna != coluna) return {};
+  return achada->texto;
+}
+
+// Sheets, by type family: text cut by POSINI/TAMANHO and trimmed; integers fall back to the
+// default after the dash rule; dates, times and decimals to PADRAO whole.
+std::string_view Extracao::ValorPlanilha(const Regra& r) const {
+  std::string_view celula = r.coluna != 0 ? CelulaDaLinha(r.coluna - 1) : std::string_view();
+  switch (r.familia) {
+    case FamiliaTipo::Texto: {
+      std::string_view v = celula;
+      if (r.posIni != 0) {
+        v = Copia(v, r.posIni, r.tamanho != 0 ? r.tamanho : std::numeric_limits<int64_t>::max());
+      }
+      if (EmBranco(v)) v = r.padrao;
+      return TrimView(v);
+    }
+    case FamiliaTipo::Inteiro:
+      if (r.coluna == 0 || EmBranco(celula)) return r.padraoDefault;
+      return celula;
+    case FamiliaTipo::Data:
+    case FamiliaTipo::Hora:
+    case FamiliaTipo::Decimal:
+      if (r.coluna == 0 || EmBranco(celula)) return r.padrao;
+      return celula;
+    case FamiliaTipo::Nenhuma:
+      break;
+  }
+  return {};
+}
+
+void Extracao::GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha) {
+  IniciaRegistro(numeroLinha);
+  celulas_ = planilha.CelulasDaLinha(numeroLinha - 1);
+  for (std::size_t i = 0; i < regras_.size(); ++i) {
+    const Regra& r = regras_[i];
+    if (r.familia != FamiliaTipo::Nenhuma) Entrega(i, ValorPlanilha(r));
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
+  }
+}
+
+void Extracao::GeraValoresXLS(const Planilha& planilha, int64_t numeroLinha) {
+  GeraValoresPlanilha(planilha, numeroLinha);
+}
+
+void Extracao::GeraValoresXLSX(const Planilha& planilha, int64_t numeroLinha) {
+  GeraValoresPlanilha(planilha, numeroLinha);
+}
+
+}  // namespace versalto

@@ -1,0 +1,168 @@
+#include "source/previa/CarregaArquivo.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "source/previa/LeituraPlanilha.h"
+#include "source/texto/Split.h"
+#include "support/Arquivos.h"
+#include "support/Erros.h"
+#include "support/Regional.h"
+
+namespace versalto {
+
+namespace {
+
+std::string TotalDeRegistros(int64_t total) {
+  return "Total de Registros: " + FormataMilhar(total);
+}
+
+// Keeps the progress panel up while it lives; hides it on the way out, also on failure.
+class PainelProgresso {
+ public:
+  PainelProgresso(Interacao& interacao, int64_t maximo) : interacao_(interacao) {
+    interacao_.IniciaProgresso(std::string(kLegendaCarregandoArquivo), maximo, false);
+  }
+  ~PainelProgresso() { interacao_.TerminaProgresso(); }
+  PainelProgresso(const PainelProgresso&) = delete;
+  PainelProgresso& operator=(const PainelProgresso&) = delete;
+
+ private:
+  Interacao& interacao_;
+};
+
+// The remembered start line goes into the box when it is a whole number above 0; otherwise the
+// first item is picked, or nothing when `primeiroItem` is false. Not a whole number: a failure.
+void EscolheLinhaInicial(EstadoPrevia& e, const std::string& linhaInicialSalva, bool primeiroItem) {
+  if (StrToInt(linhaInicialSalva) > 0) {
+    e.textoLinhaInicial = linhaInicialSalva;
+  } else if (primeiroItem && e.linhas.quantidade > 0) {
+    e.itemLinhaInicial = 0;
+    e.textoLinhaInicial = e.linhas.Texto(0);
+  }
+}
+
+// A file, as the platform's file test sees it: a folder of that name is none.
+void EscolheUltimaLinha(EstadoPrevia& e) {
+  if (e.linhas.quantidade > 0) e.itemLinhaFinal = e.linhas.quantidade - 1;
+}
+
+EstadoPrevia CarregaTextoFixo(const PedidoCarga& pedido) {
+  ArquivoTexto arquivo = ArquivoTexto::Le(pedido.arquivo);
+  const auto n = static_cast<int64_t>(arquivo.QuantidadeLinhas());
+  const bool headerDetalhe = pedido.tipo == TipoArquivo::HeaderDetalhe;
+  if (headerDetalhe && n % 2 != 0) throw FalhaFormato(std::string(kMensagemNaoHeaderDetalhe));
+
+  EstadoPrevia e;
+  e.linhas = headerDetalhe ? ListaLinhas{n / 2, 1, 2} : ListaLinhas{n, 1, 1};
+  EscolheLinhaInicial(e, pedido.linhaInicialSalva, true);
+  EscolheUltimaLinha(e);
+  e.qtde = TotalDeRegistros(e.linhas.quantidade);
+  e.visivel = PreviaVisivel::Texto;
+  e.previa = std::make_shared<Previa>(Previa::DeTexto(std::move(arquivo)));
+  return e;
+}
+
+EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Interacao& interacao) {
+  if (pedido.separador.empty()) throw Falha("Separador de campos vazio.");
+  ArquivoTexto arquivo = ArquivoTexto::Le(pedido.arquivo);
+  const auto n = static_cast<int64_t>(arquivo.QuantidadeLinhas());
+
+  std::size_t colunas = 0;
+  {
+    PainelProgresso painel(interacao, n);
+    std::vector<std::string> campos;
+    for (std::size_t i = 0; i < arquivo.QuantidadeLinhas(); ++i) {
+      Split(pedido.separador, arquivo.Linha(i), campos);
+      colunas = std::max(colunas, campos.size());
+      interacao.AvancaProgresso();
+    }
+  }
+
+  EstadoPrevia e;
+  e.linhas = ListaLinhas{n, 1, 1};
+  e.ultimaColunaLista = static_cast<int32_t>(colunas);
+  EscolheLinhaInicial(e, pedido.linhaInicialSalva, true);
+  EscolheUltimaLinha(e);
+  e.qtde = TotalDeRegistros(n);
+  e.visivel = PreviaVisivel::Grade;
+  e.previa = std::make_shared<Previa>(
+      Previa::DeSeparador(std::move(arquivo), pedido.separador, static_cast<int32_t>(colunas)));
+  return e;
+}
+
+EstadoPrevia CarregaPlanilha(const PedidoCarga& pedido, Interacao& interacao) {
+  const bool xlsx = EhPlanilhaXlsx(pedido.arquivo);
+  Planilha planilha;
+  {
+    PainelProgresso painel(interacao, 0);
+    planilha = LePlanilha(pedido.arquivo);
+  }
+
+  EstadoPrevia e;
+  e.linhas = ListaLinhas{planilha.QuantidadeLinhas(), 1, 1};
+  EscolheUltimaLinha(e);
+  if (xlsx) {
+    // The .xlsx reading shows no total, keeps the column pick list and ignores the remembered
+    // start line.
+    if (e.linhas.quantidade > 0) {
+      e.itemLinhaInicial = 0;
+      e.textoLinhaInicial = e.linhas.Texto(0);
+    }
+    e.larguraColunaNumeros = 30;
+  } else {
+    EscolheLinhaInicial(e, pedido.linhaInicialSalva, false);
+    e.qtde = TotalDeRegistros(planilha.QuantidadeLinhas());
+    e.ultimaColunaLista = planilha.QuantidadeColunas();
+  }
+  e.visivel = PreviaVisivel::Grade;
+  e.previa = std::make_shared<Previa>(Previa::DePlanilha(std::move(planilha)));
+  return e;
+}
+
+}  // namespace
+
+EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Interacao& interacao) {
+  EstadoPrevia e;
+  switch (pedido.tipo) {
+    case TipoArquivo::Simples:
+    case TipoArquivo::HeaderDetalhe:
+      e = CarregaTextoFixo(pedido);
+      break;
+    case TipoArquivo::PlanilhaExcel:
+      e = CarregaPlanilha(pedido, interacao);
+      break;
+    case TipoArquivo::TextoSeparador:
+      e = CarregaSeparador(pedido, interacao);
+      break;
+  }
+  e.arquivo = pedido.arquivo;
+  e.status.clear();
+  return e;
+}
+
+EstadoPrevia CarregaArquivo(const PedidoCarga& pedido, Interacao& interacao) {
+  std::string mensagem;
+  try {
+    return CarregaPrevia(pedido, interacao);
+  } catch (const std::exception& falha) {
+    mensagem = falha.what();
+  }
+  interacao.MostraMensagem(mensagem, kDialogoErro);
+  return EstadoPrevia{};
+}
+
+EstadoPrevia SelecionaArquivo(const PedidoCarga& pedido, const EstadoPrevia& atual,
+                              Interacao& interacao) {
+  if (!pedido.arquivo.empty() && ArquivoExiste(pedido.arquivo)) {
+    return CarregaArquivo(pedido, interacao);
+  }
+  if (!atual.arquivo.empty() && ArquivoExiste(atual.arquivo)) return atual;
+  EstadoPrevia e = atual;
+  e.status = std::string(kStatusSelecioneArquivo);
+  e.visivel = PreviaVisivel::Nenhuma;
+  return e;
+}
+
+}  // namespace versalto
