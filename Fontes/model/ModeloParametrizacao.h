@@ -17,8 +17,8 @@
 
 #include "model/LayoutGrade.h"
 #include "model/TabelaParametrizacao.h"
-#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
+#include "support/TiposArquivo.h"
 
 namespace versalto {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "VersaoPrograma.h"
-#include "support/TiposArquivo.h"
 #include "support/Logs.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
+#include "support/TiposArquivo.h"
 #include "support/Utilitarios.h"
 
 namespace versalto {

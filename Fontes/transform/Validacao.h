@@ -12,10 +12,10 @@
 
 #include "model/TabelaParametrizacao.h"
 #include "source/estado/EstadoRegistro.h"
-#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
+#include "support/TiposArquivo.h"
 #include "transform/FamiliaTipo.h"
 #include "transform/ListaCondicoes.h"
 #include "transform/RegraFormato.h"

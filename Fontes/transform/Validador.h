@@ -11,8 +11,8 @@
 
 #include "model/TabelaParametrizacao.h"
 #include "source/estado/EstadoRegistro.h"
-#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
+#include "support/TiposArquivo.h"
 
 namespace versalto {
 

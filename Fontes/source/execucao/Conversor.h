@@ -20,9 +20,9 @@
 #include "output/SaidaTxt.h"
 #include "source/estado/EstadoExecucao.h"
 #include "source/estado/EstadoRegistro.h"
-#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
 #include "support/Texto.h"
+#include "support/TiposArquivo.h"
 
 namespace versalto {
 

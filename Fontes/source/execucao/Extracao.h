@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "model/TabelaParametrizacao.h"
-#include "source/texto/ArquivoTexto.h"
 #include "source/estado/EstadoRegistro.h"
 #include "source/planilha/Planilha.h"
+#include "source/texto/ArquivoTexto.h"
 #include "transform/FamiliaTipo.h"
 #include "transform/Validador.h"
 

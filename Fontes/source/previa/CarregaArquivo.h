@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "source/previa/Previa.h"
-#include "support/TiposArquivo.h"
 #include "support/Interacao.h"
 #include "support/Texto.h"
+#include "support/TiposArquivo.h"
 
 namespace versalto {
 

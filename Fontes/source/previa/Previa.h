@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "source/texto/ArquivoTexto.h"
 #include "source/planilha/Planilha.h"
+#include "source/texto/ArquivoTexto.h"
 
 namespace versalto {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "source/xls/GlobaisBiff.h"
 #include "source/planilha/Planilha.h"
+#include "source/xls/GlobaisBiff.h"
 
 namespace versalto {
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "source/planilha/TextoCelula.h"
 #include "source/planilha/Planilha.h"
+#include "source/planilha/TextoCelula.h"
 #include "support/PaginaCodigo.h"
 
 namespace versalto {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "source/xlsx/EscanerXml.h"
 #include "source/planilha/Planilha.h"
 #include "source/planilha/TextoCelula.h"
+#include "source/xlsx/EscanerXml.h"
 
 namespace versalto {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "source/planilha/TextoCelula.h"
 #include "source/xlsx/EscanerXml.h"
 #include "source/xlsx/FolhaXlsx.h"
-#include "source/planilha/TextoCelula.h"
 #include "source/xlsx/TextoXml.h"
 #include "support/Erros.h"
 #include "support/Texto.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "source/xlsx/PacoteXlsx.h"
 #include "source/planilha/Planilha.h"
+#include "source/xlsx/PacoteXlsx.h"
 
 namespace versalto {
 
