@@ -248,19 +248,17 @@ void Conversor::ProcessaArquivoHeaderDetalhe() {
   });
 }
 
+// Both workbook forms are read into the same sheet store (LePlanilha picks the reader by the
+// file's content), so one procedure serves them.
 void Conversor::ProcessaArquivoXLS() {
-  if (EhPlanilhaXlsx(configuracao_.arquivo)) {
-    ProcessaArquivoXLSX();
-    return;
-  }
-  ProcessaPlanilha(false);
+  ProcessaPlanilha();
 }
 
 void Conversor::ProcessaArquivoXLSX() {
-  ProcessaPlanilha(true);
+  ProcessaPlanilha();
 }
 
-void Conversor::ProcessaPlanilha(bool xlsx) {
+void Conversor::ProcessaPlanilha() {
   execucao_.sequenciaXml = 0;
   ExecutaProcedimento([&] {
     Faixa faixa = FaixaDeRegistros();
@@ -269,11 +267,7 @@ void Conversor::ProcessaPlanilha(bool xlsx) {
     IniciaProgresso(faixa.Quantidade(planilha.QuantidadeLinhas()));
     for (int64_t numero = faixa.primeira; numero <= ultima; ++numero) {
       registro_.IniciaRegistro(numero);
-      if (xlsx) {
-        extracao_->GeraValoresXLSX(planilha, numero);
-      } else {
-        extracao_->GeraValoresXLS(planilha, numero);
-      }
+      extracao_->GeraValoresPlanilha(planilha, numero);
       if (EntregaRegistro()) break;
     }
   });
