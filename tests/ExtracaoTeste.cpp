@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ struct CasoExtracao {
   std::string detalhe;
   std::optional<std::string> esperado;  // nullopt: the row is not handed on
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoExtracao& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 std::optional<std::string> Extrai(const CasoExtracao& c) {
   TabelaParametrizacao tabela;
