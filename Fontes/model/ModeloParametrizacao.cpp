@@ -17,7 +17,7 @@ void ModeloParametrizacao::MostraErro(std::string_view prefixo, const std::excep
 }
 
 std::filesystem::path ModeloParametrizacao::CaminhoTemp() const {
-  return PastaPrograma() / "Temp.xml";
+  return CaminhoTempXml();
 }
 
 bool ModeloParametrizacao::MontaCDS() {

@@ -9,6 +9,7 @@
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Logs.h"
+#include "support/PastasPrograma.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
 
@@ -123,10 +124,6 @@ bool ProibidoEmXml(char c) {
 
 }  // namespace
 
-std::filesystem::path CaminhoModeloXml() {
-  return PastaPrograma() / "template_xml_outros.txt";
-}
-
 std::string TipoDocXml(std::string_view valor) {
   if (valor == "2") return "99";
   if (valor == "4") return "97";
@@ -202,7 +199,7 @@ void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
       int sequencia = execucao.sequenciaXml;
       std::string nome = GravaArquivoNovo(
-          PastaSaidaCaminho(),
+          PastaSaida(),
           [&](const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
           documento);
       execucao.pastaSaida = PastaSaidaPadrao();

@@ -15,6 +15,7 @@
 #include "source/texto/LeitorLinhas.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
@@ -72,10 +73,9 @@ ResultadoConversao Conversor::CmdProcessarClick() {
   const bool xml = configuracao_.saida == TipoSaida::XmlOutros;
   std::error_code erro;
   if (xml && !std::filesystem::exists(CaminhoModeloXml(), erro)) {
-    interacao_.MostraMensagem("Arquivo: " + TextoDoCaminho(PastaPrograma()) +
-                                  "/template_xml_outros.txt" + "\r" +
-                                  std::string("Não encontrado!"_cp),
-                              kDialogoErro);
+    interacao_.MostraMensagem(
+        "Arquivo: " + TextoDoCaminho(CaminhoModeloXml()) + "\r" + std::string("Não encontrado!"_cp),
+        kDialogoErro);
     return ResultadoConversao::Recusada;
   }
   if (TrimView(configuracao_.parametrizacao).empty()) {
