@@ -1,5 +1,7 @@
 #include "source/xlsx/PacoteXlsx.h"
 
+#include <zip.h>
+
 #include <cstdio>
 
 #include "support/Erros.h"
@@ -74,9 +76,15 @@ PacoteXlsx::PacoteXlsx(const std::filesystem::path& arquivo, const LimitesXlsx& 
   }
 }
 
-PacoteXlsx::PacoteXlsx(zip_source_t* origem, const LimitesXlsx& limites) : limites_(limites) {
+PacoteXlsx::PacoteXlsx(std::string_view bytes, const LimitesXlsx& limites) : limites_(limites) {
   zip_error_t erro;
   zip_error_init(&erro);
+  zip_source_t* origem = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &erro);
+  if (origem == nullptr) {
+    int codigo = zip_error_code_zip(&erro);
+    zip_error_fini(&erro);
+    throw FalhaFormato(MotivoZip(codigo));
+  }
   zip_ = zip_open_from_source(origem, ZIP_RDONLY, &erro);
   if (zip_ == nullptr) {
     int codigo = zip_error_code_zip(&erro);

@@ -4,8 +4,6 @@
 // as it is scanned, and a part that inflates beyond the limits (its own size, its ratio to its
 // compressed size, the whole package) is refused before it can exhaust memory or time.
 
-#include <zip.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +11,10 @@
 #include <string_view>
 
 #include "source/xlsx/EscanerXml.h"
+
+// libzip's handles, named here so that whoever includes this does not see libzip.
+struct zip;
+struct zip_file;
 
 namespace versalto {
 
@@ -27,15 +29,15 @@ class PacoteXlsx {
  public:
   // Failures: FalhaArquivo when the file cannot be read, FalhaFormato when it is no zip.
   PacoteXlsx(const std::filesystem::path& arquivo, const LimitesXlsx& limites);
-  // Reads the package from a libzip source, which it takes (and frees, also on failure).
-  PacoteXlsx(zip_source_t* origem, const LimitesXlsx& limites);
+  // A package held in memory, which must outlive it.
+  PacoteXlsx(std::string_view bytes, const LimitesXlsx& limites);
   ~PacoteXlsx();
   PacoteXlsx(const PacoteXlsx&) = delete;
   PacoteXlsx& operator=(const PacoteXlsx&) = delete;
 
   class Parte : public FonteBytes {
    public:
-    Parte(PacoteXlsx& pacote, zip_file_t* arquivo, std::string nome, uint64_t comprimido);
+    Parte(PacoteXlsx& pacote, zip_file* arquivo, std::string nome, uint64_t comprimido);
     ~Parte() override;
     Parte(const Parte&) = delete;
     Parte& operator=(const Parte&) = delete;
@@ -44,7 +46,7 @@ class PacoteXlsx {
 
    private:
     PacoteXlsx& pacote_;
-    zip_file_t* arquivo_;
+    zip_file* arquivo_;
     std::string nome_;
     uint64_t comprimido_;
     uint64_t lidos_ = 0;
@@ -54,7 +56,7 @@ class PacoteXlsx {
   std::unique_ptr<Parte> Abre(const std::string& nome);
 
  private:
-  zip_t* zip_ = nullptr;
+  zip* zip_ = nullptr;
   LimitesXlsx limites_;
   uint64_t total_ = 0;
 };
