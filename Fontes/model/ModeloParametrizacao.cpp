@@ -41,6 +41,7 @@ bool ModeloParametrizacao::CarregaCDS() {
     };
     {
       Carga carga(carregando);
+      auto reconstrucao = cdsTemp.Reconstroi();  // a view hears one reset, not 51 insertions
       for (const CampoCatalogo& c : kCatalogo) {
         IncluiCampo(c.campo, c.descricao, c.tipo, c.ordem, c.mandatorio, c.observacao,
                     c.valorDefault);
