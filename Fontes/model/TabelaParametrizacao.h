@@ -148,7 +148,7 @@ class TabelaParametrizacao {
   // Who listens, and how many reconstructions are open; never copied with the rows.
   struct Ouvintes {
     Ouvintes() = default;
-    Ouvintes(const Ouvintes&) {}
+    Ouvintes(const Ouvintes&) noexcept {}
     Ouvintes& operator=(const Ouvintes&) { return *this; }
     std::vector<OuvinteTabela*> lista;
     int reconstrucoes = 0;
