@@ -46,7 +46,8 @@ TEST(DialogosComLog, PerguntaGravaOBotaoDaResposta) {
     falsa.respostas.push_back(caso.resposta);
     DialogosComLog dialogo(falsa);
 
-    EXPECT_EQ(dialogo.Pergunta("Gravar?\r\rSim", TipoDialogo::Pergunta, BotoesDialogo::SimNao), caso.resposta);
+    EXPECT_EQ(dialogo.Pergunta("Gravar?\r\rSim", TipoDialogo::Pergunta, BotoesDialogo::SimNao),
+              caso.resposta);
     EXPECT_EQ(falsa.chamadas.at(0).botoes, BotoesDialogo::SimNao);
     EXPECT_EQ(AmbienteMaquina::Conteudo(CaminhoLogGeral(NomeBase)),
               std::string("10:20:30 Dialog: Gravar?\r\rSim\r\n") + caso.linha);

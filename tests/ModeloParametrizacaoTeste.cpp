@@ -72,7 +72,8 @@ TEST_F(ModeloParametrizacaoTeste, ValoresIniciaisDoCatalogo) {
 TEST_F(ModeloParametrizacaoTeste, FalhasSobemComASuaMensagem) {
   modelo.MontaCDS();
   modelo.CarregaCDS();
-  EXPECT_EQ(teste::MensagemDaFalha([&] { modelo.IncluiCampo("mvtmp_x", "X", "Inteiro", 1, "N", "", ""); }),
+  EXPECT_EQ(teste::MensagemDaFalha(
+                [&] { modelo.IncluiCampo("mvtmp_x", "X", "Inteiro", 1, "N", "", ""); }),
             "Key violation.");
   EXPECT_EQ(modelo.CdsTemp().Quantidade(), 51u);
 

@@ -74,14 +74,14 @@ void ModeloParametrizacao::ListaParametrizacoes() {
   arquivos.assign(1, std::string());
   arquivoEscolhido.clear();
   for (const std::filesystem::path& pasta : {PastaLayouts(), PastaTipo()}) {
-      std::error_code erro;
-      if (!std::filesystem::is_directory(pasta, erro)) {
-        dialogos.MostraMensagem(
-            std::string("Não foi encontrada a pasta '"_cp) + TextoDoCaminho(pasta) + "'.",
-            TipoDialogo::Erro);
-        return;
-      }
+    std::error_code erro;
+    if (!std::filesystem::is_directory(pasta, erro)) {
+      dialogos.MostraMensagem(
+          std::string("Não foi encontrada a pasta '"_cp) + TextoDoCaminho(pasta) + "'.",
+          TipoDialogo::Erro);
+      return;
     }
+  }
   std::vector<std::string> nomes;
   for (const std::filesystem::directory_entry& entrada : ListaPasta(PastaTipo())) {
     std::string nome = TextoDoCaminho(entrada.path().filename());

@@ -35,9 +35,9 @@ enum class ResultadoSalvar { Salvo, NomeInvalido, NaoSobrepor };
 
 // What choosing an entry of the list of names did.
 enum class ResultadoEscolha {
-  Carregada,     // the parametrization of that name, brought up to date
-  NaoEncontrada, // no file of that name: "Arquivo não encontrado." shown, the table unchanged
-  Catalogo,      // the empty entry: the catalogue reloaded
+  Carregada,      // the parametrization of that name, brought up to date
+  NaoEncontrada,  // no file of that name: "Arquivo não encontrado." shown, the table unchanged
+  Catalogo,       // the empty entry: the catalogue reloaded
 };
 
 class ModeloParametrizacao {

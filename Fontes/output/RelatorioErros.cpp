@@ -128,8 +128,8 @@ void FinalizaConversaoTxt(EstadoExecucao& execucao, ErrosDaExecucao& erros, Said
   bool grava = true;
   if (!erros.Vazia(execucao)) {
     MostraErrosDaExecucao(execucao, erros, interacao);
-    if (saida.QuantidadeLinhas() > 0 &&
-        interacao.Pergunta(ResumoA(execucao), TipoDialogo::Pergunta, BotoesDialogo::SimNao) != mrYes) {
+    if (saida.QuantidadeLinhas() > 0 && interacao.Pergunta(ResumoA(execucao), TipoDialogo::Pergunta,
+                                                           BotoesDialogo::SimNao) != mrYes) {
       grava = false;
     }
   } else if (execucao.totalRegistros == execucao.registrosIgnorados) {

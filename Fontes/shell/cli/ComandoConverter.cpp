@@ -17,9 +17,9 @@
 #include "source/planilha/Planilha.h"
 #include "source/previa/LeituraPlanilha.h"
 #include "support/Arquivos.h"
+#include "support/DialogosComLog.h"
 #include "support/Erros.h"
 #include "support/Inicializacao.h"
-#include "support/DialogosComLog.h"
 #include "support/MostraFalha.h"
 #include "support/Plataforma.h"
 #include "support/Regional.h"
@@ -84,7 +84,8 @@ std::vector<Opcao> RegrasDasOpcoes(Opcoes& o) {
       {"--parametrizacao", Guarda(o.parametrizacao)},
       {"--arquivo", Guarda(o.arquivo)},
       OpcaoSeparador(o.separador),
-      {"--linha-inicial", [&o](const std::string& valor) -> RecusaOpcao {
+      {"--linha-inicial",
+       [&o](const std::string& valor) -> RecusaOpcao {
          o.linhaInicial = Utf8ParaCp1252(valor);
          return std::nullopt;
        }},
@@ -161,9 +162,8 @@ bool EhCaminhoXml(const std::string& valor) {
 // failure has been shown).
 bool LeArquivoParametrizacao(Conversor& conversor, const std::filesystem::path& caminho,
                              Dialogos& dialogos) {
-  if (!ExecutaOperacao(dialogos, Operacao::CarregarArquivo, [&] {
-        conversor.Modelo().CdsTemp() = LeTabelaParametrizacao(caminho);
-      })) {
+  if (!ExecutaOperacao(dialogos, Operacao::CarregarArquivo,
+                       [&] { conversor.Modelo().CdsTemp() = LeTabelaParametrizacao(caminho); })) {
     return false;
   }
   conversor.Configuracao().parametrizacao = TextoDoCaminho(caminho.stem());
@@ -200,8 +200,7 @@ bool ContaColunasDaPlanilha(Conversor& conversor, Dialogos& dialogos) {
 // The conversion as "&Converter" runs it, its failure shown as the window shows it.
 int Converte(Conversor& conversor, Dialogos& dialogos) {
   ResultadoConversao resultado = ResultadoConversao::Recusada;
-  ExecutaOperacao(dialogos, Operacao::ProcessarArquivo,
-                  [&] { resultado = conversor.Converte(); });
+  ExecutaOperacao(dialogos, Operacao::ProcessarArquivo, [&] { resultado = conversor.Converte(); });
   std::fflush(stdout);
   if (resultado != ResultadoConversao::Concluida) return kSaidaFalha;
   const EstadoExecucao& e = conversor.Execucao();
@@ -239,9 +238,10 @@ int Executa(const std::vector<std::string>& argumentos) {
   conversor.Modelo().DefineTipo(c.tipo);
   // The command's own steps show their failures on the terminal alone; what the window would
   // show goes to the general log too.
-  bool carregada = EhCaminhoXml(o.parametrizacao)
-                       ? LeArquivoParametrizacao(conversor, o.parametrizacao, terminal)
-                       : EscolheParametrizacao(conversor, Utf8ParaCp1252(o.parametrizacao), dialogos);
+  bool carregada =
+      EhCaminhoXml(o.parametrizacao)
+          ? LeArquivoParametrizacao(conversor, o.parametrizacao, terminal)
+          : EscolheParametrizacao(conversor, Utf8ParaCp1252(o.parametrizacao), dialogos);
   if (!carregada) return kSaidaFalha;
   if (c.tipo == TipoArquivo::PlanilhaExcel && !ContaColunasDaPlanilha(conversor, terminal)) {
     return kSaidaFalha;

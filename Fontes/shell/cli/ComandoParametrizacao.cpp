@@ -38,7 +38,8 @@ std::string Tabela(const TabelaParametrizacao& tabela) {
 }
 
 int Executa(const std::vector<std::string>& argumentos) {
-  if (auto saida = LeArgumentoUnico(argumentos, "versalto-cli parametrizacao ARQUIVO.xml")) return *saida;
+  if (auto saida = LeArgumentoUnico(argumentos, "versalto-cli parametrizacao ARQUIVO.xml"))
+    return *saida;
   try {
     EscreveBruto(stdout, Tabela(LeTabelaParametrizacao(argumentos[0])));
     return 0;

@@ -56,8 +56,8 @@ int Executa(const std::vector<std::string>& argumentos) {
   std::optional<TipoArquivo> tipo;
   std::string arquivo;
   std::optional<std::string> separador;
-  std::vector<Opcao> opcoes = {OpcaoTipo(tipo), {"--arquivo", Guarda(arquivo)},
-                               OpcaoSeparador(separador)};
+  std::vector<Opcao> opcoes = {
+      OpcaoTipo(tipo), {"--arquivo", Guarda(arquivo)}, OpcaoSeparador(separador)};
   if (auto saida = LeOpcoes(kComando, kAjuda, argumentos, opcoes)) return *saida;
   if (!tipo) return Recusa(kComando, "Informe o tipo do arquivo (--tipo).");
   if (arquivo.empty()) return Recusa(kComando, "Informe o arquivo de origem (--arquivo).");

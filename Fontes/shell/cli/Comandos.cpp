@@ -15,7 +15,8 @@ std::optional<TipoArquivo> TipoPorNome(const std::string& nome) {
 Opcao OpcaoTipo(std::optional<TipoArquivo>& tipo) {
   return {"--tipo", [&tipo](const std::string& valor) -> RecusaOpcao {
             tipo = TipoPorNome(valor);
-            if (!tipo) return "Tipo desconhecido: use simples, header-detalhe, planilha ou separador.";
+            if (!tipo)
+              return "Tipo desconhecido: use simples, header-detalhe, planilha ou separador.";
             return std::nullopt;
           }};
 }

@@ -17,13 +17,13 @@ bool PedeAjuda(const std::vector<std::string>& argumentos) {
 
 // The refusal of the arguments, or nothing when every option took its value.
 RecusaOpcao AplicaOpcoes(const std::vector<std::string>& argumentos,
-                                        const std::vector<Opcao>& opcoes) {
+                         const std::vector<Opcao>& opcoes) {
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& nome = argumentos[i];
     if (i + 1 >= argumentos.size()) return "Opção sem valor ou desconhecida: " + nome + ".";
     const std::string& valor = argumentos[++i];
-    auto opcao = std::find_if(opcoes.begin(), opcoes.end(),
-                              [&](const Opcao& o) { return o.nome == nome; });
+    auto opcao =
+        std::find_if(opcoes.begin(), opcoes.end(), [&](const Opcao& o) { return o.nome == nome; });
     if (opcao == opcoes.end()) return "Opção desconhecida: " + nome + ".";
     if (auto recusa = opcao->aplica(valor)) return recusa;
   }

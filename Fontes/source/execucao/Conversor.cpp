@@ -74,9 +74,9 @@ ResultadoConversao Conversor::Converte() {
   std::error_code erro;
   if (xml && !std::filesystem::exists(CaminhoModeloXml(), erro)) {
     dialogos_.MostraMensagem("Arquivo: " + TextoDoCaminho(PastaPrograma()) +
-                                  "/template_xml_outros.txt" + "\r" +
-                                  std::string("Não encontrado!"_cp),
-                              TipoDialogo::Erro);
+                                 "/template_xml_outros.txt" + "\r" +
+                                 std::string("Não encontrado!"_cp),
+                             TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
   if (TrimView(configuracao_.parametrizacao).empty()) {
@@ -119,8 +119,8 @@ bool Conversor::ValidaParametros() {
     return false;
   }
   if (!configuracao_.linhaFinal) {
-    dialogos_.MostraMensagem(
-        std::string("É necessário informar até qual linha estão os dados."_cp), TipoDialogo::Erro);
+    dialogos_.MostraMensagem(std::string("É necessário informar até qual linha estão os dados."_cp),
+                             TipoDialogo::Erro);
     return false;
   }
   std::vector<std::string> problemas;
