@@ -53,11 +53,6 @@ class ModeloParametrizacao {
   // whole set-up of a kind.
   TipoArquivo Tipo() const { return tipo; }
   void DefineTipo(TipoArquivo novo) { tipo = novo; }
-  std::filesystem::path PastaTipo() const { return PastaDoTipo(tipo); }
-  // P/Layouts and the current kind's folder, where missing.
-  void CriaPastaTipo() const;
-  // The file of a name in the current kind's folder (the name as given, blanks kept).
-  std::filesystem::path CaminhoArquivo(std::string_view nome) const;
 
   // CmbArquivos: its entries (the empty one first, sorted without regard to case) and its text.
   const std::vector<std::string>& Arquivos() const { return arquivos; }
@@ -65,7 +60,7 @@ class ModeloParametrizacao {
 
   const LayoutGrade& Grade() const { return grade; }
 
-  // In brackets: the Operacao whose prefix a caller shows a failure of the method with.
+  // In parentheses: the Operacao whose prefix a caller shows a failure of the method with.
 
   // Rebuilds the table empty and writes it to P/Temp.xml (CriarTabela).
   void MontaCDS();
@@ -90,8 +85,8 @@ class ModeloParametrizacao {
   void EscolheTipo(TipoArquivo novo);
 
   // Lists the saved names of the current kind and selects the empty entry (ListarArquivos). A
-  // missing folder is shown as such and leaves the list with the empty entry alone; so does a
-  // failure.
+  // missing folder is shown as such and leaves the list with the empty entry alone, as a failure
+  // does.
   void ListaParametrizacoes();
   // Chooses an entry of the list: loads that parametrization after bringing it up to date, or
   // reloads the catalogue (RecarregaCatalogo, then the grid's layout) for the empty entry. A
@@ -106,6 +101,11 @@ class ModeloParametrizacao {
   ResultadoSalvar SalvaParametrizacao(std::string_view txtNome);
 
  private:
+  std::filesystem::path PastaTipo() const { return PastaDoTipo(tipo); }
+  // P/Layouts and the current kind's folder, where missing.
+  void CriaPastaTipo() const;
+  // The file of a name in the current kind's folder (the name as given, blanks kept).
+  std::filesystem::path CaminhoArquivo(std::string_view nome) const;
   std::filesystem::path CaminhoTemp() const;
   void CarregaArquivo(const std::filesystem::path& caminho);
 

@@ -69,9 +69,7 @@ class Conversor {
   Conversor& operator=(const Conversor&) = delete;
 
   ModeloParametrizacao& Modelo() { return modelo_; }
-  const ModeloParametrizacao& Modelo() const { return modelo_; }
   ConfiguracaoConversao& Configuracao() { return configuracao_; }
-  const ConfiguracaoConversao& Configuracao() const { return configuracao_; }
   // The state of the last run and of its last record, for reading.
   const EstadoExecucao& Execucao() const { return execucao_; }
   const EstadoRegistro& Registro() const { return registro_; }
