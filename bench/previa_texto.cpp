@@ -71,8 +71,8 @@ int Janela(int argc, char** argv) {
   const double base = MbAtual();
   const auto inicio = Relogio::now();
   versalto::InteracaoMuda muda;
-  versalto::EstadoPrevia previa = versalto::CarregaPrevia(
-      {argv[2], versalto::TipoArquivo::Simples, "", "0"}, muda);
+  versalto::EstadoPrevia previa =
+      versalto::CarregaPrevia({argv[2], versalto::TipoArquivo::Simples, "", "0"}, muda);
   visao.MostraPrevia(previa.previa, versalto::TipoArquivo::Simples);
   visao.viewport()->repaint();
   Relata("janela", Segundos(inicio), previa.previa->QuantidadeLinhasTexto(), base);
@@ -81,8 +81,8 @@ int Janela(int argc, char** argv) {
   QScrollBar* barra = visao.verticalScrollBar();
   const auto inicioRolagem = Relogio::now();
   for (int i = 0; i < kTelas; ++i) {
-    barra->setValue(static_cast<int>((static_cast<int64_t>(i) * 7919 % kTelas) * barra->maximum() /
-                                     kTelas));
+    barra->setValue(
+        static_cast<int>((static_cast<int64_t>(i) * 7919 % kTelas) * barra->maximum() / kTelas));
     visao.viewport()->repaint();
   }
   std::printf("rolagem %.3f ms-por-tela\n", Segundos(inicioRolagem) * 1000.0 / kTelas);

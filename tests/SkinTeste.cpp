@@ -125,8 +125,8 @@ TEST(Skin, CarregaSkinLeAsLinhasDoArquivo) {
 
   std::ofstream(arquivo, std::ios::binary) << "# cores\r\ndialogs.fundo = Navy\nmap.ico.a = b\rfim";
   EXPECT_TRUE(CarregaSkin(arquivo));
-  EXPECT_EQ(LinhasSkin(), (std::vector<std::string>{"# cores", "dialogs.fundo = Navy",
-                                                    "map.ico.a = b", "fim"}));
+  EXPECT_EQ(LinhasSkin(),
+            (std::vector<std::string>{"# cores", "dialogs.fundo = Navy", "map.ico.a = b", "fim"}));
   EXPECT_EQ(SkinCor("dialogs.fundo"), 0x800000);
 
   // A folder in the file's place cannot be read: the settings stay.

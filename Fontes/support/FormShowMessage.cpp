@@ -26,10 +26,10 @@ namespace versalto {
 namespace {
 
 constexpr std::array<std::string_view, 19> kImagensDialogo = {
-    "speaker.bmp", "confirma.bmp", "error.bmp",    "checklist.bmp", "note.bmp",
-    "printer.bmp", "setup.bmp",    "important.bmp", "help.bmp",     "locked.bmp",
-    "lembrete.bmp", "question.bmp", "tudibom.bmp",  "tempobom.bmp", "package.bmp",
-    "sorry.bmp",   "broken.bmp",   "debug.bmp",    "bug.bmp"};
+    "speaker.bmp",  "confirma.bmp", "error.bmp",     "checklist.bmp", "note.bmp",
+    "printer.bmp",  "setup.bmp",    "important.bmp", "help.bmp",      "locked.bmp",
+    "lembrete.bmp", "question.bmp", "tudibom.bmp",   "tempobom.bmp",  "package.bmp",
+    "sorry.bmp",    "broken.bmp",   "debug.bmp",     "bug.bmp"};
 
 // The built-in look: clGray behind the text, clWindowText for it.
 const QColor kFundoPadrao(0x80, 0x80, 0x80);
@@ -129,8 +129,8 @@ TfrmShowMessage::TfrmShowMessage(QWidget* pai)
   AplicaSkin();
   MostraGlifo(btnOk, glifoOk);
   MostraGlifo(btnCancelar, glifoCancelar);
-  for (QObject* alvo : std::initializer_list<QObject*>{this, Image, Memo->viewport(), btnOk,
-                                                       btnCancelar}) {
+  for (QObject* alvo :
+       std::initializer_list<QObject*>{this, Image, Memo->viewport(), btnOk, btnCancelar}) {
     alvo->installEventFilter(this);
   }
   btnOk->setFocus();

@@ -182,7 +182,8 @@ class FormShowMessageTeste : public QObject {
       bipesAntesDoEnter = bipes;
       Tecla(d, Qt::Key_Return);
     });
-    QCOMPARE(MostraDialogo(std::string("Arquivo não encontrado."_cp), kDialogoErro, kBotoesOk), mrOk);
+    QCOMPARE(MostraDialogo(std::string("Arquivo não encontrado."_cp), kDialogoErro, kBotoesOk),
+             mrOk);
     QVERIFY(aindaAberto);
     QCOMPARE(bipesAntesDoEnter, 2);
     QCOMPARE(bipes, 3);
@@ -244,8 +245,8 @@ class FormShowMessageTeste : public QObject {
     GravaGlifos(maquina.raiz / "Img" / "tira.bmp", 4);
     GravaGlifos(maquina.raiz / "Img" / "quadrado.bmp", 1);
     SkinDoTeste skin({"dialogs.fundo = Fundo", "map.color.Fundo = #102030",
-                      "dialogs.texto = Yellow", "dialogs.btnYesOk = ok",
-                      "map.ico.ok = tira.bmp", "dialogs.btnNoCancel = quadrado.bmp"});
+                      "dialogs.texto = Yellow", "dialogs.btnYesOk = ok", "map.ico.ok = tira.bmp",
+                      "dialogs.btnNoCancel = quadrado.bmp"});
     TfrmShowMessage dialogo;
     QCOMPARE(dialogo.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
     auto* memo = Controle<QPlainTextEdit>(dialogo, "Memo");
@@ -275,10 +276,9 @@ class FormShowMessageTeste : public QObject {
     QTest::newRow("# com dígito inválido")
         << QStringList{"dialogs.fundo = #12345G", "dialogs.texto = Red"} << cinza
         << QColor(Qt::black);
-    QTest::newRow("glifo ausente")
-        << QStringList{"dialogs.fundo = Navy", "dialogs.texto = Red",
-                       "dialogs.btnYesOk = nenhum.bmp"}
-        << azulMarinho << QColor(Qt::red);
+    QTest::newRow("glifo ausente") << QStringList{"dialogs.fundo = Navy", "dialogs.texto = Red",
+                                                  "dialogs.btnYesOk = nenhum.bmp"}
+                                   << azulMarinho << QColor(Qt::red);
   }
   void SkinComFalhaGuardaOQueJaAplicou() {
     QFETCH(QStringList, linhas);

@@ -81,7 +81,8 @@ class VisaoTextoTeste : public QObject {
     visao.verticalScrollBar()->setValue(visao.verticalScrollBar()->maximum());
     visivel = visao.Visivel();
     QCOMPARE(visivel.linhas.last(), QStringLiteral("L1000000 ABCDEFGHIJKLMNOPQRSTUV"));
-    const int altura = visao.PontoDoCaractere(999'999, 0).y() - visao.PontoDoCaractere(999'998, 0).y();
+    const int altura =
+        visao.PontoDoCaractere(999'999, 0).y() - visao.PontoDoCaractere(999'998, 0).y();
     const int baseDaUltima = visao.PontoDoCaractere(999'999, 0).y() - altura / 2 + altura;
     QVERIFY(baseDaUltima <= visao.viewport()->height());
   }
@@ -122,12 +123,12 @@ class VisaoTextoTeste : public QObject {
         << "Registro: Header\nLinha: 3\nColuna: 11\nTamanho: 6";
     QTest::newRow("linha de detalhe") << headerDetalhe << QPoint(0, 1) << QPoint(4, 1)
                                       << "Registro: Detalhe\nLinha: 2\nColuna: 1\nTamanho: 4";
-    QTest::newRow("da direita para a esquerda") << simples << QPoint(16, 1) << QPoint(10, 1)
-                                                << "Linha: 2\nColuna: 11\nTamanho: 6";
+    QTest::newRow("da direita para a esquerda")
+        << simples << QPoint(16, 1) << QPoint(10, 1) << "Linha: 2\nColuna: 11\nTamanho: 6";
     QTest::newRow("até outra linha para na quebra da primeira")
         << simples << QPoint(25, 0) << QPoint(5, 2) << "Linha: 1\nColuna: 26\nTamanho: 5";
-    QTest::newRow("de baixo para cima") << simples << QPoint(5, 2) << QPoint(25, 0)
-                                        << "Linha: 1\nColuna: 26\nTamanho: 5";
+    QTest::newRow("de baixo para cima")
+        << simples << QPoint(5, 2) << QPoint(25, 0) << "Linha: 1\nColuna: 26\nTamanho: 5";
     QTest::newRow("além do fim da linha conta até o fim")
         << simples << QPoint(28, 3) << QPoint(45, 3) << "Linha: 4\nColuna: 29\nTamanho: 2";
     QTest::newRow("clique sem arrastar") << simples << QPoint(5, 0) << QPoint(5, 0) << "";

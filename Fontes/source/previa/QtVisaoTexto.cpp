@@ -21,8 +21,8 @@ constexpr int kIntervaloRolagemMs = 40;
 // blank so that every character takes one cell.
 QString Trecho(std::string_view linha, int64_t inicio, int64_t quantidade) {
   if (inicio >= static_cast<int64_t>(linha.size())) return {};
-  QString texto = TextoQt(linha.substr(static_cast<std::size_t>(inicio),
-                                       static_cast<std::size_t>(quantidade)));
+  QString texto =
+      TextoQt(linha.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(quantidade)));
   for (QChar& c : texto) {
     if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) c = QLatin1Char(' ');
   }
@@ -53,8 +53,8 @@ void VisaoTexto::MostraPrevia(std::shared_ptr<const Previa> nova, TipoArquivo ti
   tipo = tipoArquivo;
   maiorLinha = 0;
   for (int64_t i = 0; i < QuantidadeLinhas(); ++i) {
-    maiorLinha = std::max(maiorLinha,
-                          static_cast<int64_t>(previa->LinhaTexto(static_cast<std::size_t>(i)).size()));
+    maiorLinha = std::max(
+        maiorLinha, static_cast<int64_t>(previa->LinhaTexto(static_cast<std::size_t>(i)).size()));
   }
   ancora = cursor = Posicao{};
   selecionando = false;
@@ -88,11 +88,13 @@ void VisaoTexto::AtualizaMedidas() {
 void VisaoTexto::AtualizaBarras() {
   // Scroll bars count lines and characters; a million lines fit an int many times over.
   const auto linhas = LinhasNaTela();
-  verticalScrollBar()->setRange(0, static_cast<int>(std::max<int64_t>(0, QuantidadeLinhas() - linhas)));
+  verticalScrollBar()->setRange(
+      0, static_cast<int>(std::max<int64_t>(0, QuantidadeLinhas() - linhas)));
   verticalScrollBar()->setPageStep(static_cast<int>(linhas));
   verticalScrollBar()->setSingleStep(1);
   const auto colunas = ColunasNaTela();
-  horizontalScrollBar()->setRange(0, static_cast<int>(std::max<int64_t>(0, maiorLinha + 1 - colunas)));
+  horizontalScrollBar()->setRange(0,
+                                  static_cast<int>(std::max<int64_t>(0, maiorLinha + 1 - colunas)));
   horizontalScrollBar()->setPageStep(static_cast<int>(colunas));
   horizontalScrollBar()->setSingleStep(1);
 }
@@ -125,8 +127,8 @@ std::optional<LeituraSelecao> VisaoTexto::Selecao() const {
 }
 
 QPoint VisaoTexto::PontoDoCaractere(int64_t linha, int64_t coluna) const {
-  const double x = kMargem + static_cast<double>(coluna - horizontalScrollBar()->value()) *
-                                 larguraCaractere;
+  const double x =
+      kMargem + static_cast<double>(coluna - horizontalScrollBar()->value()) * larguraCaractere;
   const auto y = (linha - verticalScrollBar()->value()) * alturaLinha + alturaLinha / 2;
   return {static_cast<int>(std::round(x)), static_cast<int>(y)};
 }
@@ -143,8 +145,8 @@ VisaoTexto::Posicao VisaoTexto::PosicaoDoPonto(QPoint ponto) const {
   }
   const auto comprimento =
       static_cast<int64_t>(previa->LinhaTexto(static_cast<std::size_t>(linha)).size());
-  const int64_t coluna = horizontalScrollBar()->value() +
-                         std::llround((ponto.x() - kMargem) / larguraCaractere);
+  const int64_t coluna =
+      horizontalScrollBar()->value() + std::llround((ponto.x() - kMargem) / larguraCaractere);
   return {linha, std::clamp<int64_t>(coluna, 0, comprimento)};
 }
 
@@ -263,8 +265,8 @@ void VisaoTexto::changeEvent(QEvent* evento) {
 
 void VisaoTexto::AvisaSelecao() {
   const std::optional<LeituraSelecao> leitura = Selecao();
-  viewport()->setToolTip(leitura ? TextoQt(leitura->dica).replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                                 : QString());
+  viewport()->setToolTip(
+      leitura ? TextoQt(leitura->dica).replace(QLatin1Char('\r'), QLatin1Char('\n')) : QString());
   emit SelecaoAlterada(leitura);
 }
 
