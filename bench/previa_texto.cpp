@@ -20,7 +20,6 @@
 #include <exception>
 #include <fstream>
 
-#include "InteracaoMuda.h"
 #include "source/previa/CarregaArquivo.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/ArquivoTexto.h"
@@ -70,9 +69,9 @@ int Janela(int argc, char** argv) {
 
   const double base = MbAtual();
   const auto inicio = Relogio::now();
-  versalto::InteracaoMuda muda;
+  versalto::Progresso semPainel;
   versalto::EstadoPrevia previa =
-      versalto::CarregaPrevia({argv[2], versalto::TipoArquivo::Simples, "", "0"}, muda);
+      versalto::CarregaPrevia({argv[2], versalto::TipoArquivo::Simples, "", "0"}, semPainel);
   visao.MostraPrevia(previa.previa, versalto::TipoArquivo::Simples);
   visao.viewport()->repaint();
   Relata("janela", Segundos(inicio), previa.previa->QuantidadeLinhasTexto(), base);

@@ -8,12 +8,12 @@
 #include <exception>
 
 #include "support/Inicializacao.h"
+#include "support/MostraFalha.h"
 #include "support/QtTexto.h"
-#include "support/Texto.h"
 
 namespace versalto {
 
-TFrmProvisorio::TFrmProvisorio(Interacao& dialogos, QWidget* pai) : QMainWindow(pai) {
+TFrmProvisorio::TFrmProvisorio(Dialogos& dialogos, QWidget* pai) : QMainWindow(pai) {
   setObjectName(QStringLiteral("FrmConversor"));
   auto* centro = new QWidget(this);
   auto* leiaute = new QVBoxLayout(centro);
@@ -34,8 +34,7 @@ TFrmProvisorio::TFrmProvisorio(Interacao& dialogos, QWidget* pai) : QMainWindow(
   try {
     PreparaPastasIniciais();
   } catch (const std::exception& falha) {
-    dialogos.MostraMensagem(std::string("Erro ao criar formulário: \r\r"_cp) + falha.what(),
-                            kDialogoErro);
+    MostraFalha(dialogos, Operacao::CriarFormulario, falha);
   }
 }
 

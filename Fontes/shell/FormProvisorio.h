@@ -14,7 +14,7 @@ class TFrmProvisorio : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TFrmProvisorio(Interacao& dialogos, QWidget* pai = nullptr);
+  explicit TFrmProvisorio(Dialogos& dialogos, QWidget* pai = nullptr);
 };
 
 }  // namespace versalto

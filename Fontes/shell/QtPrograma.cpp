@@ -10,11 +10,12 @@
 
 namespace versalto {
 
-bool IniciaPrograma(InstanciaUnica& instancia, Interacao& dialogos) {
+bool IniciaPrograma(InstanciaUnica& instancia, Dialogos& dialogos) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Versalto"));
   CarregaSkin(PastaPrograma() / "SKIN.CFG");
   if (!instancia.Adquire()) {
-    dialogos.MostraMensagem(std::string("O aplicativo já está sendo executado."_cp), kDialogoErro);
+    dialogos.MostraMensagem(std::string("O aplicativo já está sendo executado."_cp),
+                            TipoDialogo::Erro);
     return false;
   }
   const QStringList falhas = GravaImagensDialogo();

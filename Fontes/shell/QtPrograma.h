@@ -9,6 +9,6 @@
 namespace versalto {
 
 // False when another copy runs: its message has been shown, and the program ends.
-bool IniciaPrograma(InstanciaUnica& instancia, Interacao& dialogos);
+bool IniciaPrograma(InstanciaUnica& instancia, Dialogos& dialogos);
 
 }  // namespace versalto

@@ -5,13 +5,13 @@
 #include "shell/FormProvisorio.h"
 #include "shell/QtInstanciaUnica.h"
 #include "shell/QtPrograma.h"
-#include "support/InteracaoComLog.h"
+#include "support/DialogosComLog.h"
 #include "support/QtDialogos.h"
 
 int main(int argc, char* argv[]) {
   QApplication aplicacao(argc, argv);
   versalto::DialogosJanela janelas;
-  versalto::InteracaoComLog dialogos(janelas);
+  versalto::DialogosComLog dialogos(janelas);
   versalto::InstanciaUnica instancia;
   if (!versalto::IniciaPrograma(instancia, dialogos)) return 0;
 

@@ -215,19 +215,19 @@ void TfrmShowMessage::DefineBotoes(BotoesDialogo botoes) {
     botao->move(esquerda, kTopoBotoes);
   };
   switch (botoes) {
-    case kBotoesOk:
+    case BotoesDialogo::Ok:
       posiciona(btnOk, QStringLiteral("&OK"), 208);
       resultadoOk = mrOk;
       btnCancelar->hide();
       break;
-    case kBotoesOkCancelar:
+    case BotoesDialogo::OkCancelar:
       posiciona(btnOk, QStringLiteral("&OK"), 136);
       posiciona(btnCancelar, QStringLiteral("&Cancelar"), 503);
       resultadoOk = mrOk;
       resultadoCancelar = mrCancel;
       btnCancelar->show();
       break;
-    case kBotoesSimNao:
+    case BotoesDialogo::SimNao:
       posiciona(btnOk, QStringLiteral("&Sim"), 136);
       posiciona(btnCancelar, QStringLiteral("&Não"), 503);
       resultadoOk = mrYes;

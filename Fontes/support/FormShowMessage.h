@@ -3,7 +3,7 @@
 // The message dialog TfrmShowMessage: every message and yes/no question of the program, with the
 // picture of its dialog kind, kept above the other windows and dragged by any point of its
 // surface. Sizes are pixels at 96 dots per inch; Qt scales them with the screen. The "Dialog: "
-// lines of the general log are written by InteracaoComLog around the caller, not here.
+// lines of the general log are written by DialogosComLog around the caller, not here.
 
 #include <QDialog>
 #include <QPixmap>

@@ -1,26 +1,21 @@
 #pragma once
 
-// The message dialog behind Interacao's messages and questions. Wrap it in InteracaoComLog for
-// the "Dialog: " lines of the general log. It has no progress panel: the main window does.
+// The message dialog behind the core's Dialogos. Wrap it in DialogosComLog for the "Dialog: "
+// lines of the general log.
 
 #include "support/FormShowMessage.h"
 #include "support/Interacao.h"
 
 namespace versalto {
 
-class DialogosJanela : public Interacao {
+class DialogosJanela : public Dialogos {
  public:
   void MostraMensagem(const std::string& texto, TipoDialogo tipo) override {
-    MostraDialogo(texto, tipo, kBotoesOk);
+    MostraDialogo(texto, tipo, BotoesDialogo::Ok);
   }
   int Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) override {
     return MostraDialogo(texto, tipo, botoes);
   }
-
-  void IniciaProgresso(const std::string&, int64_t, bool) override {}
-  void AvancaProgresso() override {}
-  void TerminaProgresso() override {}
-  bool InterrupcaoPedida() override { return false; }
 };
 
 }  // namespace versalto

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
-#include "support/InteracaoComLog.h"
+#include "support/DialogosComLog.h"
 #include "support/Logs.h"
 #include "support/QtDialogos.h"
 #include "support/QtImagensDialogo.h"
@@ -157,15 +157,16 @@ class FormShowMessageTeste : public QObject {
     QFETCH(QString, clique);
     AmbienteMaquina maquina;
     DialogosJanela janelas;
-    InteracaoComLog dialogos(janelas);
+    DialogosComLog dialogos(janelas);
     const std::string texto("Gravar os registros válidos?"_cp);
 
     QuandoAbrir([acao](TfrmShowMessage& d) { Aciona(d, acao); });
     int resposta = mrOk;
     if (botoes == 0) {
-      dialogos.MostraMensagem(texto, kDialogoErro);
+      dialogos.MostraMensagem(texto, TipoDialogo::Erro);
     } else {
-      resposta = dialogos.Pergunta(texto, kDialogoPergunta, static_cast<BotoesDialogo>(botoes));
+      resposta =
+          dialogos.Pergunta(texto, TipoDialogo::Pergunta, static_cast<BotoesDialogo>(botoes));
     }
     QCOMPARE(resposta, resultado);
     QCOMPARE(AmbienteMaquina::Conteudo(CaminhoLogGeral(NomeBase)),
@@ -182,7 +183,8 @@ class FormShowMessageTeste : public QObject {
       bipesAntesDoEnter = bipes;
       Tecla(d, Qt::Key_Return);
     });
-    QCOMPARE(MostraDialogo(std::string("Arquivo não encontrado."_cp), kDialogoErro, kBotoesOk),
+    QCOMPARE(MostraDialogo(std::string("Arquivo não encontrado."_cp), TipoDialogo::Erro,
+                           BotoesDialogo::Ok),
              mrOk);
     QVERIFY(aindaAberto);
     QCOMPARE(bipesAntesDoEnter, 2);
@@ -200,18 +202,19 @@ class FormShowMessageTeste : public QObject {
     AmbienteMaquina maquina;
     TfrmShowMessage dialogo;
     auto* imagem = Controle<QLabel>(dialogo, "Image");
-    dialogo.CarregaImagem(kDialogoErro);
+    dialogo.CarregaImagem(TipoDialogo::Erro);
     QVERIFY(imagem->pixmap().isNull());  // not written yet: no picture, no message
 
     QVERIFY(GravaImagensDialogo().isEmpty());
-    dialogo.CarregaImagem(kDialogoErro);
+    dialogo.CarregaImagem(TipoDialogo::Erro);
     QCOMPARE(imagem->pixmap().toImage(), QImage(QStringLiteral(":/Img/dialog_error.bmp")));
     QCOMPARE(imagem->size(), QSize(128, 128));
-    QCOMPARE(CaminhoImagemDialogo(kDialogoPergunta), maquina.raiz / "Img" / "dialog_question.bmp");
+    QCOMPARE(CaminhoImagemDialogo(TipoDialogo::Pergunta),
+             maquina.raiz / "Img" / "dialog_question.bmp");
 
-    dialogo.CarregaImagem(19);
+    dialogo.CarregaImagem(static_cast<TipoDialogo>(19));
     QVERIFY(imagem->pixmap().isNull());
-    QCOMPARE(CaminhoImagemDialogo(19), maquina.raiz / "Img" / "dialog_");
+    QCOMPARE(CaminhoImagemDialogo(static_cast<TipoDialogo>(19)), maquina.raiz / "Img" / "dialog_");
   }
 
   void ArrastaPorQualquerPonto() {
@@ -226,7 +229,7 @@ class FormShowMessageTeste : public QObject {
       depois = d.pos();
       Tecla(d, Qt::Key_Return);
     });
-    MostraDialogo("Arraste-me", kDialogoInformacao, kBotoesOk);
+    MostraDialogo("Arraste-me", TipoDialogo::Informacao, BotoesDialogo::Ok);
     QCOMPARE(depois - antes, QPoint(50, 30));
   }
 

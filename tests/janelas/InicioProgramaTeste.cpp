@@ -125,7 +125,7 @@ class InicioProgramaTeste : public QObject {
     QCOMPARE(dialogos.chamadas.size(), std::size_t{1});
     QCOMPARE(dialogos.chamadas[0].metodo, std::string("MostraMensagem"));
     QCOMPARE(dialogos.chamadas[0].texto, std::string("O aplicativo já está sendo executado."_cp));
-    QCOMPARE(dialogos.chamadas[0].tipo, int{kDialogoErro});
+    QVERIFY(dialogos.chamadas[0].tipo == TipoDialogo::Erro);
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Versalto"));
     QVERIFY(!std::filesystem::exists(maquina.raiz / "Img"));
   }
@@ -189,7 +189,7 @@ class InicioProgramaTeste : public QObject {
     TFrmProvisorio janela(dialogos);
     QCOMPARE(dialogos.chamadas.size(), std::size_t{1});
     QVERIFY(dialogos.chamadas[0].texto.starts_with("Erro ao criar formulário: \r\r"_cp));
-    QCOMPARE(dialogos.chamadas[0].tipo, int{kDialogoErro});
+    QVERIFY(dialogos.chamadas[0].tipo == TipoDialogo::Erro);
   }
 };
 
