@@ -3,7 +3,7 @@
 #   0. the layer order of the includes (scripts/verifica-camadas.sh);
 #   1. the normal build: core tests, command-line tests, the windows' tests (Qt Test, offscreen),
 #      benchmarks compiled;
-#   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   2. the core and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. a short run of every libFuzzer target (clang).
 # VERSALTO_FUZZ_SEGUNDOS sets the seconds per fuzz target (default 20; 0 skips fuzzing).
 set -euo pipefail
