@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,11 +181,13 @@ bool CarregaParametrizacao(Conversor& conversor, const Opcoes& o, InteracaoTermi
   return terminal.MensagensDeErro() == errosAntes;
 }
 
-// The data columns of the sheet, for the parametrization check of spreadsheets.
-bool ContaColunasDaPlanilha(Conversor& conversor, InteracaoTerminal& terminal) {
+// The workbook, read once: its data columns for the parametrization check of spreadsheets,
+// its sheet for the run.
+bool LePlanilhaDaConversao(Conversor& conversor, InteracaoTerminal& terminal) {
+  ConfiguracaoConversao& c = conversor.Configuracao();
   try {
-    conversor.Configuracao().colunasPrevia =
-        LePlanilha(conversor.Configuracao().arquivo).QuantidadeColunas();
+    c.planilha = std::make_shared<const Planilha>(LePlanilha(c.arquivo));
+    c.colunasPrevia = c.planilha->QuantidadeColunas();
     return true;
   } catch (const std::exception& falha) {
     terminal.MostraMensagem(falha.what(), kDialogoErro);
@@ -224,7 +227,7 @@ int Executa(const std::vector<std::string>& argumentos) {
   c.separador = o.separador.value_or("");
 
   if (!CarregaParametrizacao(conversor, o, terminal)) return kSaidaFalha;
-  if (c.tipo == TipoArquivo::PlanilhaExcel && !ContaColunasDaPlanilha(conversor, terminal)) {
+  if (c.tipo == TipoArquivo::PlanilhaExcel && !LePlanilhaDaConversao(conversor, terminal)) {
     return kSaidaFalha;
   }
 

@@ -93,11 +93,13 @@ EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Interacao& interacao) {
 }
 
 EstadoPrevia CarregaPlanilha(const PedidoCarga& pedido, Interacao& interacao) {
-  const bool xlsx = EhPlanilhaXlsx(pedido.arquivo);
+  // The reader the file's contents call for decides what the preview shows around the grid.
+  const FormatoPlanilha formato = FormatoDaPlanilha(pedido.arquivo);
+  const bool xlsx = formato == FormatoPlanilha::Xlsx;
   Planilha planilha;
   {
     PainelProgresso painel(interacao, 0);
-    planilha = LePlanilha(pedido.arquivo);
+    planilha = LePlanilha(pedido.arquivo, formato);
   }
 
   EstadoPrevia e;

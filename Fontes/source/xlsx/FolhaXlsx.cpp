@@ -59,7 +59,8 @@ std::size_t EscrevePeloDouble(std::string_view s, char* saida) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   double v = 0;
   auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (fim != s.data() + s.size() || (erro != std::errc() && erro != std::errc::result_out_of_range)) {
+  if (fim != s.data() + s.size() ||
+      (erro != std::errc() && erro != std::errc::result_out_of_range)) {
     return 0;
   }
   if (erro == std::errc::result_out_of_range) {

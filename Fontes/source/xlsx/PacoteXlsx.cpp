@@ -120,8 +120,7 @@ std::unique_ptr<PacoteXlsx::Parte> PacoteXlsx::Abre(const std::string& nome) {
       (info.comp_method != ZIP_CM_STORE && info.comp_method != ZIP_CM_DEFLATE)) {
     throw FalhaFormato(MotivoZip(ZIP_ER_COMPNOTSUPP));
   }
-  zip_file_t* arquivo =
-      zip_fopen_index(zip_, static_cast<zip_uint64_t>(indice), ZIP_FL_COMPRESSED);
+  zip_file_t* arquivo = zip_fopen_index(zip_, static_cast<zip_uint64_t>(indice), ZIP_FL_COMPRESSED);
   if (arquivo == nullptr) {
     throw FalhaFormato(MotivoZip(zip_error_code_zip(zip_get_error(zip_))));
   }
