@@ -105,6 +105,8 @@ TEST_F(ComandoPrevia, FalhasNaSaidaDeErrosComStatus2) {
        "Não foi possível ler a planilha \"binaria.xlsb\": o arquivo é uma pasta de trabalho "
        "binária do Excel (.xlsb), que não é lida: salve-a como Pasta de Trabalho do Excel "
        "(.xlsx).\n"},
+      {{"--tipo", "simples", "--arquivo", "x", "--outra", "y"},
+       "Opção desconhecida: --outra. (versalto-cli previa --ajuda)\n"},
       {{"--tipo", "csv", "--arquivo", "x"},
        "Tipo desconhecido: use simples, header-detalhe, planilha ou separador. (versalto-cli "
        "previa --ajuda)\n"},

@@ -37,8 +37,7 @@ extern "C" void AoInterromper(int) {
 InteracaoTerminal::InteracaoTerminal(int respostaSimNao) : respostaSimNao_(respostaSimNao) {}
 
 void InteracaoTerminal::MostraMensagem(const std::string& texto, TipoDialogo tipo) {
-  if (tipo == kDialogoErro) {
-    ++mensagensDeErro_;
+  if (tipo == TipoDialogo::Erro) {
     std::fflush(stdout);
     EscreveTexto(stderr, texto);
     return;
@@ -49,7 +48,7 @@ void InteracaoTerminal::MostraMensagem(const std::string& texto, TipoDialogo tip
 
 int InteracaoTerminal::Pergunta(const std::string& texto, TipoDialogo, BotoesDialogo botoes) {
   EscreveTexto(stdout, texto);
-  int resposta = botoes == kBotoesSimNao ? respostaSimNao_ : mrOk;
+  int resposta = botoes == BotoesDialogo::SimNao ? respostaSimNao_ : mrOk;
   EscreveTexto(stdout, resposta == mrYes  ? "Resposta: Sim (--gravar-validos sim)"
                        : resposta == mrNo ? "Resposta: Não (--gravar-validos nao)"_cp
                                           : "Resposta: OK");
@@ -57,8 +56,8 @@ int InteracaoTerminal::Pergunta(const std::string& texto, TipoDialogo, BotoesDia
   return resposta;
 }
 
-bool InteracaoTerminal::InterrupcaoPedida() {
-  return interrupcao != 0;
+bool InteracaoTerminal::AvancaProgresso() {
+  return interrupcao == 0;
 }
 
 void InteracaoTerminal::MostraJanelaErros(const JanelaErros& janela) {
