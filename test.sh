@@ -2,9 +2,10 @@
 # Installs what is missing, builds everything and passes every test:
 #   0. the layer order of the includes (scripts/verifica-camadas.sh) and the clang-format form
 #      of every tracked C++ file (scripts/verifica-formato.sh);
-#   1. the normal build: core tests, command-line tests, benchmarks compiled;
+#   1. the normal build: core tests, command-line tests, the windows' tests (Qt Test, offscreen),
+#      benchmarks compiled;
 #   2. the Release build a user makes by hand, compiled only;
-#   3. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the core and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   4. a short run of every libFuzzer target (clang).
 # Every build here treats warnings as errors (VERSALTO_AVISOS_COMO_ERROS).
 # VERSALTO_FUZZ_SEGUNDOS sets the seconds per fuzz target (default 20; 0 skips fuzzing).
@@ -44,7 +45,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if [[ "$segundos" != 0 ]]; then
   echo "== Fuzzing ($segundos s por alvo)"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVERSALTO_FUZZ=ON -DVERSALTO_TESTES=OFF -DVERSALTO_AVISOS_COMO_ERROS=ON >/dev/null
+    -DVERSALTO_FUZZ=ON -DVERSALTO_TESTES=OFF -DVERSALTO_JANELAS=OFF \
+    -DVERSALTO_AVISOS_COMO_ERROS=ON >/dev/null
   cmake --build build-fuzz -j "$jobs"
   scripts/fuzz.sh build-fuzz "$segundos"
 fi
