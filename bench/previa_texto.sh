@@ -17,7 +17,7 @@ if [[ ! -f $fonte ]]; then
   python3 bench/conversao/gera_fonte.py "$build/bin/versalto-cli" "$linhas" "$fonte" \
     "$pasta/parametrizacao.xml"
 fi
-mb=$(($(stat -c %s "$fonte") / 1048576))
+mb=$(($(stat -L -c %s "$fonte") / 1048576))
 echo "Arquivo: $fonte ($mb MiB, $linhas linhas)"
 
 resultados=$(for _ in 1 2 3; do
