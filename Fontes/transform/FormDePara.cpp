@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <exception>
 
 #include "model/GravacaoGrade.h"
@@ -35,6 +37,14 @@ const char* const kAjuda =
     "Instrução 'Para':\n"
     "- quando for igual a VAZIO o resultado retornado será espaço em branco.\n"
     "- quando for espaço em branco o resultado retornado será o que foi lido do registro.";
+
+// 67 pixels, as in "Tahoma"; wider where the face at hand would cut "ELSE-RAMO" short.
+int LarguraCondicao(const QFontMetrics& medidas) {
+  int largura = 67;
+  for (std::string_view condicao : kCondicoesDePara)
+    largura = std::max(largura, medidas.horizontalAdvance(TextoQt(condicao)) + 10);
+  return largura;
+}
 
 QLineEdit* CriaCaixa(QWidget* pai, const char* nome, const QRect& lugar) {
   auto* caixa = new QLineEdit(pai);
@@ -100,7 +110,7 @@ void TFrmDePara::CriaControles() {
   StgDePara->verticalHeader()->setMinimumSectionSize(kAlturaLinha);
   StgDePara->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
   StgDePara->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StgDePara->setColumnWidth(0, 67);
+  StgDePara->setColumnWidth(0, LarguraCondicao(StgDePara->fontMetrics()));
   StgDePara->setColumnWidth(1, 266);
   StgDePara->setColumnWidth(2, 266);
   StgDePara->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <exception>
+#include <initializer_list>
 
 #include "model/GravacaoGrade.h"
 #include "support/MostraFalha.h"
@@ -16,6 +18,13 @@
 #include "support/QtTexto.h"
 
 namespace versalto {
+
+namespace {
+
+// Wide enough for "Segundo" beside its arrow.
+constexpr int kLarguraOrdem = 72;
+
+}  // namespace
 
 TFrmFormato::TFrmFormato(Dialogos& dialogos, TabelaParametrizacao& tabela, std::size_t linha,
                          QWidget* pai)
@@ -33,6 +42,7 @@ TFrmFormato::TFrmFormato(Dialogos& dialogos, TabelaParametrizacao& tabela, std::
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 4, 292, 176);
   leiaute = new QGridLayout(GroupBox1);
+  leiaute->setContentsMargins(8, 8, 8, 8);
   leiaute->setColumnStretch(1, 1);
   leiaute->setAlignment(Qt::AlignTop);
   leiaute->setVerticalSpacing(6);
@@ -52,6 +62,24 @@ void TFrmFormato::AdicionaLinha(const QString& legenda, QWidget* controle) {
   rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   leiaute->addWidget(rotulo, n, 0);
   leiaute->addWidget(controle, n, 1, Qt::AlignLeft);
+}
+
+void TFrmFormato::AdicionaLinhaOrdem(QComboBox* ordem1, QComboBox* ordem2, QLineEdit* ordem3) {
+  const int n = leiaute->rowCount();
+  auto* linhaOrdem = new QHBoxLayout;
+  linhaOrdem->setSpacing(2);
+  QLabel* rotulo = CriaRotulo(GroupBox1, QStringLiteral("Ordem: "), ordem1);
+  linhaOrdem->addWidget(rotulo);
+  for (QWidget* parte : std::initializer_list<QWidget*>{ordem1, ordem2, ordem3}) {
+    parte->setFixedWidth(kLarguraOrdem);
+    linhaOrdem->addWidget(parte);
+  }
+  linhaOrdem->addStretch();
+  leiaute->addLayout(linhaOrdem, n, 0, 1, 2);
+  ordem2->setAccessibleName(QStringLiteral("Ordem, segunda parte"));
+  ordem3->setAccessibleName(QStringLiteral("Ordem, terceira parte"));
+  ordem3->setMaxLength(32767);
+  ordem3->setEnabled(false);
 }
 
 QCheckBox* TFrmFormato::AdicionaChkCaracteres() {

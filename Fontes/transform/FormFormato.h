@@ -40,6 +40,8 @@ class TFrmFormato : public QDialog {
  protected:
   // Puts `controle` with its label in the next line of the group box.
   void AdicionaLinha(const QString& legenda, QWidget* controle);
+  // The line "Ordem: " of the date and time dialogs: the two order boxes and the third part.
+  void AdicionaLinhaOrdem(QComboBox* ordem1, QComboBox* ordem2, QLineEdit* ordem3);
   // The "Retirar caracteres especiais" box every dialog ends with.
   QCheckBox* AdicionaChkCaracteres();
   // A check box, a drop-down list or an edit box named `nome`, for AdicionaLinha.

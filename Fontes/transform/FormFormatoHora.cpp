@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 
 #include "support/QtTexto.h"
@@ -21,19 +19,7 @@ TFrmFormatoHora::TFrmFormatoHora(Dialogos& dialogos, TabelaParametrizacao& tabel
   CmbOrdem1 = CriaLista("CmbOrdem1");
   CmbOrdem2 = CriaLista("CmbOrdem2");
   cmbOrdem3 = CriaCaixa("cmbOrdem3");
-  cmbOrdem3->setFixedWidth(CmbOrdem2->sizeHint().width());
-  cmbOrdem3->setMaxLength(32767);
-  cmbOrdem3->setEnabled(false);
-  auto* ordem = new QWidget(GroupBox1);
-  auto* linhaOrdem = new QHBoxLayout(ordem);
-  linhaOrdem->setContentsMargins(0, 0, 0, 0);
-  linhaOrdem->addWidget(CmbOrdem1);
-  linhaOrdem->addWidget(CmbOrdem2);
-  linhaOrdem->addWidget(cmbOrdem3);
-  AdicionaLinha(QStringLiteral("Ordem: "), ordem);
-  CmbOrdem1->setAccessibleName(QStringLiteral("Ordem"));
-  CmbOrdem2->setAccessibleName(QStringLiteral("Ordem, segunda parte"));
-  cmbOrdem3->setAccessibleName(QStringLiteral("Ordem, terceira parte"));
+  AdicionaLinhaOrdem(CmbOrdem1, CmbOrdem2, cmbOrdem3);
   ChkSeparador = CriaCheckBox("ChkSeparador");
   AdicionaLinha(QStringLiteral("Possui separador: "), ChkSeparador);
   TxtSeparador = CriaTxtSeparador();

@@ -79,7 +79,9 @@ class FormDeParaTeste : public QObject {
     QCOMPARE(grade->horizontalHeaderItem(0)->text(), QStringLiteral("Condição"));
     QCOMPARE(grade->horizontalHeaderItem(1)->text(), QStringLiteral("De"));
     QCOMPARE(grade->horizontalHeaderItem(2)->text(), QStringLiteral("Para"));
-    QCOMPARE(grade->columnWidth(0), 67);
+    // 67 in "Tahoma"; wider only where another face would cut a condition short.
+    QVERIFY(grade->columnWidth(0) >= 67);
+    QVERIFY(grade->columnWidth(0) >= grade->fontMetrics().horizontalAdvance("ELSE-RAMO"));
     QCOMPARE(grade->columnWidth(1), 266);
     QCOMPARE(grade->columnWidth(2), 266);
     QCOMPARE(grade->rowHeight(0), 17);
