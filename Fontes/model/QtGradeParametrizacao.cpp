@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
 #include <QTimer>
 #include <string>
 
@@ -14,6 +16,29 @@
 namespace versalto {
 
 namespace {
+
+// The row indicator: a mark beside the focused row, no numbers.
+class IndicadorLinha : public QHeaderView {
+ public:
+  explicit IndicadorLinha(QTableView* grade) : QHeaderView(Qt::Vertical, grade), grade_(grade) {}
+
+ protected:
+  void paintSection(QPainter* pintor, const QRect& lugar, int linha) const override {
+    QHeaderView::paintSection(pintor, lugar, linha);
+    if (linha != grade_->currentIndex().row()) return;
+    const QPoint centro = lugar.center();
+    const QPolygon marca({centro + QPoint(-2, -4), centro + QPoint(2, 0), centro + QPoint(-2, 4)});
+    pintor->save();
+    pintor->setRenderHint(QPainter::Antialiasing);
+    pintor->setPen(Qt::NoPen);
+    pintor->setBrush(palette().windowText());
+    pintor->drawPolygon(marca);
+    pintor->restore();
+  }
+
+ private:
+  QTableView* grade_;
+};
 
 TeclaGrade ClasseDaTecla(const QKeyEvent& evento, char& caractere) {
   const Qt::KeyboardModifiers mod = evento.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
@@ -66,6 +91,7 @@ GradeParametrizacao::GradeParametrizacao(QWidget* pai) : QTableView(pai) {
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setHighlightSections(false);
+  setVerticalHeader(new IndicadorLinha(this));
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   verticalHeader()->setFixedWidth(12);  // the row indicator, without numbers
@@ -125,6 +151,7 @@ void GradeParametrizacao::mouseDoubleClickEvent(QMouseEvent* evento) {
 
 void GradeParametrizacao::currentChanged(const QModelIndex& atual, const QModelIndex& anterior) {
   QTableView::currentChanged(atual, anterior);
+  verticalHeader()->viewport()->update();
   if (atual.isValid() && anterior.isValid() && atual.column() != anterior.column())
     emit ObservacaoPedida();
 }

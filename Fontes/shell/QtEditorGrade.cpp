@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <algorithm>
 
 #include "model/QtGradeParametrizacao.h"
@@ -31,6 +32,15 @@ QString ProblemasNumaLinha(const std::string& problemas) {
 }
 
 }  // namespace
+
+std::string TelefoneSuporteConfigurado() {
+  const QString telefone =
+      QSettings(QStringLiteral("OV&E"), QStringLiteral("Versalto"))
+          .value(QStringLiteral("TelefoneSuporte"))
+          .toString()
+          .trimmed();
+  return telefone.isEmpty() ? std::string(kTelefoneSuportePadrao) : TextoCp1252(telefone);
+}
 
 EditorGrade::EditorGrade(const Controles& controles, Dialogos& dialogosJanela, QObject* pai)
     : QObject(pai),

@@ -24,6 +24,12 @@ namespace versalto {
 
 class GradeParametrizacao;
 
+// The support telephone the message about a condition list too long for its column ends with:
+// the value "TelefoneSuporte" of the program's settings (QSettings("OV&E", "Versalto"); on
+// Windows the registry key HKCU\Software\OV&E\Versalto), kTelefoneSuportePadrao when it holds
+// none.
+std::string TelefoneSuporteConfigurado();
+
 class EditorGrade : public QObject {
   Q_OBJECT
 

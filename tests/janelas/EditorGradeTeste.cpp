@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "source/texto/ArquivoTexto.h"
 #include "support/QtTexto.h"
 #include "support/Texto.h"
+#include "transform/EdicaoCondicao.h"
 
 namespace versalto {
 
@@ -78,6 +81,18 @@ class EditorGradeTeste : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void TelefoneDasConfiguracoes() {
+    QSettings configuracoes(QStringLiteral("OV&E"), QStringLiteral("Versalto"));
+    configuracoes.remove(QStringLiteral("TelefoneSuporte"));
+    QCOMPARE(TelefoneSuporteConfigurado(), std::string(kTelefoneSuportePadrao));
+    configuracoes.setValue(QStringLiteral("TelefoneSuporte"), QStringLiteral(" (11) 3000-0000 "));
+    configuracoes.sync();
+    QCOMPARE(TelefoneSuporteConfigurado(), std::string("(11) 3000-0000"));
+    configuracoes.remove(QStringLiteral("TelefoneSuporte"));
+  }
+
   // One key in a focused cell: the cell's value, the row count and who has the focus after it.
   void RegrasDeTeclas_data() {
     QTest::addColumn<QString>("campo");
