@@ -29,6 +29,7 @@ class IndicadorLinha : public QHeaderView {
     const QPoint centro = lugar.center();
     const QPolygon marca({centro + QPoint(-2, -4), centro + QPoint(2, 0), centro + QPoint(-2, 4)});
     pintor->save();
+    pintor->setClipRect(lugar);  // the style leaves a narrower clip behind
     pintor->setRenderHint(QPainter::Antialiasing);
     pintor->setPen(Qt::NoPen);
     pintor->setBrush(palette().windowText());

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +173,26 @@ class EditorGradeTeste : public QObject {
     QCOMPARE(j.modelo.rowCount(), 51);
     QCOMPARE(j.grade->currentIndex().row(), linha);
     QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+  }
+
+  // The row indicator marks the focused row, and only it.
+  void IndicadorDaLinhaAtual() {
+    Janela j;
+    j.Foca("mvtmp_ramo", C::Padrao);
+    const QImage imagem = j.grade->verticalHeader()->grab().toImage();
+    auto escuros = [&](int linha) {
+      int n = 0;
+      const QHeaderView* h = j.grade->verticalHeader();
+      const int topo = h->sectionViewportPosition(linha);
+      for (int y = topo; y < topo + h->sectionSize(linha); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+          n += qGray(imagem.pixel(x, y)) < 80;
+      return n;
+    };
+    QVERIFY(escuros(3) > 0);
+    QCOMPARE(escuros(2), 0);
+    QCOMPARE(escuros(4), 0);
+    QCOMPARE(j.modelo.headerData(3, Qt::Vertical).toString(), QString());
   }
 
   void CliqueAbreALista() {
