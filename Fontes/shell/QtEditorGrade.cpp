@@ -34,11 +34,10 @@ QString ProblemasNumaLinha(const std::string& problemas) {
 }  // namespace
 
 std::string TelefoneSuporteConfigurado() {
-  const QString telefone =
-      QSettings(QStringLiteral("OV&E"), QStringLiteral("Versalto"))
-          .value(QStringLiteral("TelefoneSuporte"))
-          .toString()
-          .trimmed();
+  const QString telefone = QSettings(QStringLiteral("OV&E"), QStringLiteral("Versalto"))
+                               .value(QStringLiteral("TelefoneSuporte"))
+                               .toString()
+                               .trimmed();
   return telefone.isEmpty() ? std::string(kTelefoneSuportePadrao) : TextoCp1252(telefone);
 }
 
@@ -145,6 +144,8 @@ void EditorGrade::PassaParaBotao(bool condicao, int tecla, const QString& texto)
   PosicionaBotaoEditar();
   botao->show();
   botao->setFocus();
+  // A blank would half-press the button, which its release would then click.
+  if (tecla == Qt::Key_Space) return;
   QKeyEvent evento(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
   QApplication::sendEvent(botao, &evento);
 }

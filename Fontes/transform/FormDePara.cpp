@@ -231,6 +231,12 @@ bool TFrmDePara::eventFilter(QObject* objeto, QEvent* evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
+void TFrmDePara::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  if (!mostrado) CentraNaTela(this);
+  mostrado = true;
+}
+
 void TFrmDePara::closeEvent(QCloseEvent* evento) {
   if (podeFechar) {
     QDialog::closeEvent(evento);

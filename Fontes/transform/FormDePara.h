@@ -38,6 +38,7 @@ class TFrmDePara : public QDialog {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   // Esc closes nothing: only the two buttons do.
   void reject() override {}
@@ -58,6 +59,7 @@ class TFrmDePara : public QDialog {
   std::string condicaoAtual;
   TabelaDePara dePara;
   bool podeFechar = false;
+  bool mostrado = false;
 
   QGroupBox* GroupBox1 = nullptr;
   QComboBox* CmbCondicao = nullptr;

@@ -151,6 +151,7 @@ void TFrmFormato::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   if (mostrado) return;
   mostrado = true;
+  CentraNaTela(this);
   if (QWidget* foco = FocoInicial()) foco->setFocus();
 }
 

@@ -74,6 +74,7 @@ class FormDeParaTeste : public QObject {
     auto d = Abre("");
     QCOMPARE(d->windowTitle(), QStringLiteral("Condição:"));
     QCOMPARE(d->size(), QSize(741, 471));
+    QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
     auto* grade = Controle<QTableWidget>(*d, "StgDePara");
     QCOMPARE(grade->columnCount(), 3);
     QCOMPARE(grade->horizontalHeaderItem(0)->text(), QStringLiteral("Condição"));

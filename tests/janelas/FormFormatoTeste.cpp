@@ -154,6 +154,8 @@ class FormFormatoTeste : public QObject {
     auto d = Dialogo(dialogos, tabela, 5, "AMD|N||4|S");
     QCOMPARE(d->windowTitle(), QStringLiteral("Formato:"));
     QCOMPARE(d->size(), QSize(308, 227));
+    QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(d->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Texto(*d, "CmbOrdem1"), QStringLiteral("Ano"));
     QCOMPARE(Itens(*d, "CmbOrdem2"), (QStringList{"Dia", "Mês"}));
     QCOMPARE(Texto(*d, "CmbOrdem2"), QStringLiteral("Mês"));
