@@ -1,6 +1,7 @@
 #include "output/SaidaXml.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -219,6 +220,86 @@ TEST_F(GeraRegistroXmlTeste, ModeloLidoACadaRegistro) {
   GeraRegistroXml(RegistroXml(), execucao);
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102030_002.XML"),
             "1\r\n");
+}
+
+// What keeps a Windows-1252 document from being well-formed XML, or "": a byte that is no
+// character of the encoding or a control character XML has no form for (neither of which
+// pugixml looks at), a markup error pugixml finds, or another encoding declared.
+std::string ProblemaDoDocumento(const std::string& documento) {
+  for (std::size_t i = 0; i < documento.size(); ++i) {
+    char c = documento[i];
+    bool controle = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    if (controle || !DefinidoEmCp1252(c)) {
+      return "byte " + std::to_string(static_cast<unsigned char>(c)) + " em " + std::to_string(i);
+    }
+  }
+  std::string utf8 = Cp1252ParaUtf8(documento);
+  pugi::xml_document xml;
+  pugi::xml_parse_result lido = xml.load_buffer(
+      utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+  if (!lido) return std::string(lido.description()) + " em " + std::to_string(lido.offset);
+  if (std::string_view(xml.first_child().attribute("encoding").value()) != "windows-1252") {
+    return "declaração";
+  }
+  return "";
+}
+
+// Every document written is well-formed, whatever the record's values hold: each value goes
+// into every placeholder, in attributes and in text.
+TEST_F(GeraRegistroXmlTeste, TodoDocumentoGravadoEBemFormado) {
+  std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+         "<doc tipo=\"[TpDoc]\" serie=\"[Serie]\" numero=\"[Numero]\" emissao=\"[DtEmiss]\" "
+         "transp='[tpTRansp]' ini=\"[cdMunIni]\" uf=\"[UfIni]\" fim=\"[cdMunFim]\" "
+         "uffim=\"[UfFim]\" placa=\"[PlacaVeic]\" embarque=\"[dtEmb]\" ramo=\"[Ramo]\">\r\n"
+         "<obs>[Obs]</obs><merc>[MercEsp]</merc><proprio>[TranpProprio]</proprio>"
+         "<rg>[RgMotorista]</rg><cpf>[CpfMotorista]</cpf><cod>[CodMotorista]</cod>"
+         "<tx>[txRCFDC]</tx><nova>[MercNova]</nova><escolta>[Escolta]</escolta>"
+         "<rastreado>[Rastreado]</rastreado><ocd>[OCD]</ocd><ic>[IC]</ic><ri>[RI]</ri>"
+         "<meios>[MeiosProprios]</meios><pc>[PercCompl]</pc><front>[UFFONTEIRA]</front>\r\n"
+         "<valores c=\"[ValorContainer]\" a=\"[ValorAcessorio]\" av=\"[ValorAvarias]\" "
+         "d=\"[ValorDespesas]\" i=\"[Impostos]\" f=\"[Frete]\" carga=\"[valorCarga]\"/>\r\n"
+         "<filial>[Filial]</filial><cnpj e=\"[CnpjEmis]\" s=\"[RespSeg]\"/>"
+         "<paises rem=\"[PaisRem]\" dest=\"[PaisDest]\"/>\r\n"
+         "</doc>\r\n";
+  struct Caso {
+    std::string valor;
+    std::string textoLido;  // of <obs>, as an XML reader gives it (UTF-8, line ends as LF)
+  };
+  const Caso casos[] = {
+      {"&<>\"'", "&<>\"'"},
+      {"]]>", "]]>"},
+      {"<![CDATA[x", "<![CDATA[x"},
+      {"<!-- -->", "<!-- -->"},
+      {"&amp;&#1;", "&amp;&#1;"},
+      {"\x01\x08\x0B\x0C\x1F", "     "},
+      {std::string("a\0b", 3), "a b"},
+      {"\x81\x8D\x8F\x90\x9D", "     "},
+      {"a\x81"
+       "b",
+       "a b"},
+      {"\x80\x9F\xFF\x7F", "\u20AC\u0178\u00FF\x7F"},
+      {"x\r\ny\rz\n", "x\ny\nz\n"},
+      {"\t", "\t"},
+      {"[Numero]", "[Numero]"},
+      {"\"[Serie]\"", "\"[Serie]\""},
+  };
+  for (const Caso& c : casos) {
+    EstadoRegistro r = RegistroXml();
+    for (std::string& valor : r.valores)
+      valor = c.valor;
+    GeraRegistroXml(r, execucao);
+    ASSERT_EQ(execucao.registrosComErro, 0) << execucao.listaErros.front();
+    std::string documento =
+        AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / execucao.nomeArquivoSaida);
+    EXPECT_EQ(ProblemaDoDocumento(documento), "") << c.valor << "\n" << documento;
+    pugi::xml_document xml;
+    std::string utf8 = Cp1252ParaUtf8(documento);
+    xml.load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_ws_pcdata,
+                    pugi::encoding_utf8);
+    EXPECT_EQ(std::string(xml.child("doc").child("obs").text().get()), c.textoLido) << c.valor;
+  }
+  EXPECT_EQ(Documentos().size(), std::size(casos));
 }
 
 TEST_F(GeraRegistroXmlTeste, ModeloSumidoOuDocumentoNaoGravavelContamComoErroDoRegistro) {

@@ -115,10 +115,11 @@ std::string LinhasComCrLf(std::string_view texto) {
 }
 
 // Control characters other than tab and line breaks have no form at all in XML 1.0, not even a
-// character reference; one such byte would make the whole document unreadable.
+// character reference, and the five bytes Windows-1252 leaves undefined are no character of the
+// encoding the template declares: one such byte would make the whole document unreadable.
 bool ProibidoEmXml(char c) {
   auto u = static_cast<unsigned char>(c);
-  return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+  return (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || !DefinidoEmCp1252(c);
 }
 
 }  // namespace

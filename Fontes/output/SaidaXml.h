@@ -25,7 +25,8 @@ std::string PlacaXml(std::string_view valor);
 // A tax number of 14 digits: 15 characters lose the first, others get zeros in front (and are
 // cut to 14).
 std::string CnpjXml(std::string_view valor);
-// & < > " ' as entity references; control characters XML cannot hold become blanks.
+// & < > " ' as entity references; control characters XML cannot hold and the five bytes
+// Windows-1252 leaves undefined become blanks.
 std::string EscapaXml(std::string_view valor);
 
 // The template's text with the 40 placeholders replaced in their order (each value escaped),
