@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,13 +207,57 @@ TEST_F(GeraRegistroXmlTeste, RegistrosComErroEIgnoradosNaoGeramDocumento) {
   EXPECT_EQ(execucao.sequenciaXml, 0);
 }
 
-TEST_F(GeraRegistroXmlTeste, SequenciaVaiDe998ParaUm) {
+// After 998 comes 1, in the next second's name even when the clock has not reached it, so that
+// the names sort in the order the documents were written.
+TEST_F(GeraRegistroXmlTeste, SequenciaVaiDe998ParaUmNoSegundoSeguinte) {
   execucao.sequenciaXml = 997;
   GeraRegistroXml(RegistroXml(), execucao);
   EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102030_998.XML");
   GeraRegistroXml(RegistroXml(), execucao);
-  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102030_001.XML");
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102031_001.XML");
   EXPECT_EQ(execucao.sequenciaXml, 1);
+}
+
+// A run never waits for the clock: with the clock standing still, 2,000 documents take the
+// names of three seconds, unique and sorting in the order they were written. A writer that
+// waited for the next second would read the clock without end, and the clock gives up.
+TEST_F(GeraRegistroXmlTeste, MilharesDeDocumentosSemEsperarORelogio) {
+  int leituras = 0;
+  DefineRelogio([&] {
+    if (++leituras > 100000) throw std::runtime_error("o relógio parou e a gravação esperou");
+    return maquina.instante;
+  });
+  std::vector<std::string> nomes;
+  for (int i = 0; i < 2000; ++i) {
+    GeraRegistroXml(RegistroXml(), execucao);
+    nomes.push_back(execucao.nomeArquivoSaida);
+  }
+  ASSERT_EQ(execucao.registrosComErro, 0) << execucao.listaErros.front();
+  EXPECT_EQ(execucao.registrosValidos, 2000);
+  EXPECT_EQ(nomes[0], "Versalto_110425_102030_001.XML");
+  EXPECT_EQ(nomes[997], "Versalto_110425_102030_998.XML");
+  EXPECT_EQ(nomes[998], "Versalto_110425_102031_001.XML");
+  EXPECT_EQ(nomes[1996], "Versalto_110425_102032_001.XML");
+  EXPECT_EQ(nomes[1999], "Versalto_110425_102032_004.XML");
+  EXPECT_TRUE(std::is_sorted(nomes.begin(), nomes.end()));
+  EXPECT_EQ(Documentos(), nomes);  // all of them, none replaced
+}
+
+// A name taken by a file already there moves the document, and the ones after it, to the next
+// second, across midnight and the new year too.
+TEST_F(GeraRegistroXmlTeste, NomeTomadoPassaAoSegundoSeguinteSemEsperar) {
+  maquina.instante = DataHora{Data{2025, 12, 31}, Hora{23, 59, 59}};
+  std::ofstream(maquina.raiz / "cnv" / "Versalto_311225_235959_001.XML") << "anterior";
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000000_001.XML");
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000000_002.XML");
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_311225_235959_001.XML"),
+            "anterior");
+  // A later run, whose sequence starts again, still writes after them.
+  execucao.sequenciaXml = 0;
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000001_001.XML");
 }
 
 TEST_F(GeraRegistroXmlTeste, ModeloLidoACadaRegistro) {
@@ -324,7 +370,7 @@ TEST_F(GeraRegistroXmlTeste, ModeloSumidoOuDocumentoNaoGravavelContamComoErroDoR
   EXPECT_EQ(execucao.listaErros.size(), 5u);
 }
 
-TEST_F(GeraRegistroXmlTeste, DocumentoComNomeJaUsadoEsperaOSegundoSeguinte) {
+TEST_F(GeraRegistroXmlTeste, DocumentoComNomeJaUsadoTomaOSegundoSeguinte) {
   DefineRelogio([this] {
     DataHora agora = maquina.instante;
     ++maquina.instante.hora.segundo;

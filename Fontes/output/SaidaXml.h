@@ -3,6 +3,8 @@
 // The XML writer: per valid record one document made from the template
 // P/template_xml_outros.txt, read again for every record, its placeholders replaced by the
 // record's values (escaped for XML), saved at once as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML.
+// A document never waits for a name: when its second's name is taken, it takes the next
+// second's.
 
 #include <filesystem>
 #include <string>
