@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,12 +188,15 @@ bool EscolheParametrizacao(Conversor& conversor, const std::string& nome, Dialog
   return escolhida && escolha == ResultadoEscolha::Carregada;
 }
 
-// The data columns of the sheet, for the parametrization check of spreadsheets, and its rows.
-std::optional<ListaLinhas> LeDimensoesDaPlanilha(Conversor& conversor, Dialogos& dialogos) {
+// The workbook, read once: its data columns for the parametrization check of spreadsheets,
+// its sheet for the run, its rows for the range; nullopt when it cannot be read (the failure has
+// been shown).
+std::optional<ListaLinhas> LePlanilhaDaConversao(Conversor& conversor, Dialogos& dialogos) {
+  ConfiguracaoConversao& c = conversor.Configuracao();
   try {
-    Planilha planilha = LePlanilha(conversor.Configuracao().arquivo);
-    conversor.Configuracao().colunasPrevia = planilha.QuantidadeColunas();
-    return ListaLinhas{planilha.QuantidadeLinhas(), 1, 1};
+    c.planilha = std::make_shared<const Planilha>(LePlanilha(c.arquivo));
+    c.colunasPrevia = c.planilha->QuantidadeColunas();
+    return ListaLinhas{c.planilha->QuantidadeLinhas(), 1, 1};
   } catch (const std::exception& falha) {
     MostraFalha(dialogos, falha);
     return std::nullopt;
@@ -220,7 +224,7 @@ bool ConfereFaixa(Conversor& conversor, Dialogos& dialogos, Dialogos& terminal) 
   const ConfiguracaoConversao& c = conversor.Configuracao();
   std::optional<ListaLinhas> registros;
   if (c.tipo == TipoArquivo::PlanilhaExcel) {
-    registros = LeDimensoesDaPlanilha(conversor, terminal);
+    registros = LePlanilhaDaConversao(conversor, terminal);
   } else if (!ExecutaOperacao(dialogos, Operacao::ProcessarArquivo,
                               [&] { registros = RegistrosDoTexto(c.tipo, c.arquivo); })) {
     return false;
