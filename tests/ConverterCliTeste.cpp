@@ -208,6 +208,17 @@ TEST_F(ConverterCli, ArquivoComONomeTomadoEsperaOSegundoSeguinte) {
   Igual(Cnv() / NomeTxt("143006"), "simples_esperado.txt");
 }
 
+// The sample a new user converts first (exemplos/): what the window-built parametrization of the
+// window tests must give too.
+TEST_F(ConverterCli, ExemploDaDistribuicao) {
+  const fs::path exemplos(VERSALTO_EXEMPLOS);
+  fs::copy_file(exemplos / "Exemplo.xml", pasta / "Layouts" / "Simples" / "Exemplo.xml");
+  Resultado r = Converte("--tipo simples --parametrizacao Exemplo --arquivo '" +
+                         (exemplos / "embarques_simples.txt").string() + "'");
+  EXPECT_EQ(r.status, 1) << r.erros;
+  Igual(Cnv() / NomeTxt(), "exemplo_esperado.txt");
+}
+
 TEST_F(ConverterCli, HeaderDetalheComFaixaDeHeaders) {
   Parametrizacao("Header_Detalhe", "Teste", "HeaderDetalhe.xml");
   Resultado r = Converte(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "apoio/InteracaoFalsa.h"
@@ -19,6 +20,11 @@ struct CasoFormato {
   // Text after "Erro ao aplicar formato: \r\r" when the format fails; empty when it does not.
   std::string_view falha = "";
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoFormato& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class FormatoCasos : public testing::TestWithParam<CasoFormato> {};
 

@@ -1,16 +1,13 @@
 #include "output/SaidaTxt.h"
 
 #include "support/Logs.h"
+#include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 
 namespace versalto {
 
-std::filesystem::path PastaSaidaCaminho() {
-  return PastaPrograma() / ".." / "cnv";
-}
-
 std::string PastaSaidaPadrao() {
-  return TextoDoCaminho(PastaPrograma()) + "/../cnv/";
+  return TextoDoCaminho(PastaSaida()) + "/";
 }
 
 std::string NomeArquivoTxt(const DataHora& instante, std::string_view parteComputador) {
@@ -39,7 +36,7 @@ void SaidaTxt::ProcessaRegistroTxt(EstadoRegistro& registro, EstadoExecucao& exe
     // The line is laid out where it is written, after the lines before it; a record the layout
     // refuses takes its columns back.
     constexpr std::size_t kComFimDeLinha = kLarguraLinhaPadrao + 2;
-    if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaidaCaminho());
+    if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaida());
     char* linha = linhas_->AcrescentaBrancos(kComFimDeLinha);
     if (padrao_.MontaLinha(linha, registro, registro.erros, valorIS)) {
       linha[kLarguraLinhaPadrao] = '\r';
@@ -55,7 +52,7 @@ void SaidaTxt::ProcessaRegistroTxt(EstadoRegistro& registro, EstadoExecucao& exe
 }
 
 void SaidaTxt::SalvaArquivoTxt(EstadoExecucao& execucao) {
-  if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaidaCaminho());
+  if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaida());
   std::string parteComputador = ParteComputador();
   std::string nome = linhas_->Nomeia(
       [&](const DataHora& instante) { return NomeArquivoTxt(instante, parteComputador); });

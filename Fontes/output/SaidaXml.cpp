@@ -9,6 +9,7 @@
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Logs.h"
+#include "support/PastasPrograma.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
 
@@ -135,10 +136,6 @@ DataHora InstanteDoDocumento(const EstadoExecucao& execucao, int sequencia) {
 
 }  // namespace
 
-std::filesystem::path CaminhoModeloXml() {
-  return PastaPrograma() / "template_xml_outros.txt";
-}
-
 std::string TipoDocXml(std::string_view valor) {
   if (valor == "2") return "99";
   if (valor == "4") return "97";
@@ -215,7 +212,7 @@ void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
       int sequencia = execucao.sequenciaXml;
       DataHora instante = InstanteDoDocumento(execucao, sequencia);
       std::string nome = GravaArquivoNovoSemEsperar(
-          PastaSaidaCaminho(), instante,
+          PastaSaida(), instante,
           [&](const DataHora& segundo) { return NomeDocumentoXml(segundo, sequencia); }, documento);
       execucao.instanteUltimoXml = instante;
       execucao.sequenciaUltimoXml = sequencia;

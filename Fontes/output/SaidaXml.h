@@ -16,8 +16,6 @@
 
 namespace versalto {
 
-std::filesystem::path CaminhoModeloXml();
-
 // Document type code of mvtmp_tipo_doc: "99" for "2", "97" for "4", "95" otherwise.
 std::string TipoDocXml(std::string_view valor);
 // Line-of-business code of mvtmp_ramo; empty for a ramo without one.

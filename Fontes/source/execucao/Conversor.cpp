@@ -15,6 +15,7 @@
 #include "source/texto/LeitorLinhas.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
@@ -73,10 +74,9 @@ ResultadoConversao Conversor::Converte() {
   const bool xml = configuracao_.saida == TipoSaida::XmlOutros;
   std::error_code erro;
   if (xml && !std::filesystem::exists(CaminhoModeloXml(), erro)) {
-    dialogos_.MostraMensagem("Arquivo: " + TextoDoCaminho(PastaPrograma()) +
-                                 "/template_xml_outros.txt" + "\r" +
-                                 std::string("Não encontrado!"_cp),
-                             TipoDialogo::Erro);
+    dialogos_.MostraMensagem(
+        "Arquivo: " + TextoDoCaminho(CaminhoModeloXml()) + "\r" + std::string("Não encontrado!"_cp),
+        TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
   if (TrimView(configuracao_.parametrizacao).empty()) {
@@ -240,19 +240,17 @@ void Conversor::ProcessaArquivoHeaderDetalhe() {
   });
 }
 
+// Both workbook forms are read into the same sheet store (LePlanilha picks the reader by the
+// file's content), so one procedure serves them.
 void Conversor::ProcessaArquivoXLS() {
-  if (EhPlanilhaXlsx(configuracao_.arquivo)) {
-    ProcessaArquivoXLSX();
-    return;
-  }
-  ProcessaPlanilha(false);
+  ProcessaPlanilha();
 }
 
 void Conversor::ProcessaArquivoXLSX() {
-  ProcessaPlanilha(true);
+  ProcessaPlanilha();
 }
 
-void Conversor::ProcessaPlanilha(bool xlsx) {
+void Conversor::ProcessaPlanilha() {
   execucao_.sequenciaXml = 0;
   ExecutaProcedimento([&] {
     Faixa faixa = FaixaDeRegistros();
@@ -263,11 +261,7 @@ void Conversor::ProcessaPlanilha(bool xlsx) {
     IniciaProgresso(faixa.Quantidade(planilha.QuantidadeLinhas()));
     for (int64_t numero = faixa.primeira; numero <= ultima; ++numero) {
       registro_.IniciaRegistro(numero);
-      if (xlsx) {
-        extracao_->GeraValoresXLSX(planilha, numero);
-      } else {
-        extracao_->GeraValoresXLS(planilha, numero);
-      }
+      extracao_->GeraValoresPlanilha(planilha, numero);
       if (EntregaRegistro()) break;
     }
   });

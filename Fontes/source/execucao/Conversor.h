@@ -115,7 +115,7 @@ class Conversor {
     int64_t Quantidade(int64_t existentes) const;
   };
   Faixa FaixaDeRegistros() const;
-  void ProcessaPlanilha(bool xlsx);
+  void ProcessaPlanilha();
 
   // Start of a run procedure: state reset, validators and extraction prepared.
   void IniciaProcedimento();

@@ -54,7 +54,12 @@ ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
   if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) FalhaCaracteresNulos(nome);
   ArquivoTexto a;
   try {
-    a.texto_ = PareceUtf8(bytes) ? Utf8ParaCp1252(bytes) : std::move(bytes);
+    if (PareceUtf8(bytes)) {
+      a.texto_ = Utf8ParaCp1252(bytes);
+      a.codificacao_ = Codificacao::Utf8;
+    } else {
+      a.texto_ = std::move(bytes);
+    }
     a.IndexaLinhas(nome);
   } catch (const std::bad_alloc&) {
     throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
