@@ -1,5 +1,7 @@
 #include "model/QtModeloTabela.h"
 
+#include <QColor>
+#include <QTableView>
 #include <exception>
 
 #include "model/GravacaoGrade.h"
@@ -7,9 +9,9 @@
 
 namespace versalto {
 
-ModeloTabela::ModeloTabela(TabelaParametrizacao& tabelaSeguida, QObject* pai)
+ModeloTabela::ModeloTabela(TabelaParametrizacao& tabelaGrade, QObject* pai)
     : QAbstractTableModel(pai),
-      tabela(tabelaSeguida),
+      tabela(tabelaGrade),
       layout(LayoutGradeDoTipo(TipoArquivo::Simples)) {
   tabela.AdicionaOuvinte(*this);
 }
@@ -21,7 +23,15 @@ ModeloTabela::~ModeloTabela() {
 void ModeloTabela::DefineLayout(const LayoutGrade& novo) {
   layout = novo;
   emit headerDataChanged(Qt::Horizontal, 0, kQuantidadeColunas - 1);
+  // How each cell is edited follows the layout.
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kQuantidadeColunas - 1));
+}
+
+EdicaoCelula ModeloTabela::Edicao(const QModelIndex& indice) const {
+  if (!indice.isValid() || indice.row() >= rowCount() || indice.column() >= kQuantidadeColunas)
+    return {};
+  return EdicaoDaCelula(tabela[static_cast<std::size_t>(indice.row())],
+                        layout[static_cast<std::size_t>(indice.column())], listaColunas);
 }
 
 int ModeloTabela::rowCount(const QModelIndex& pai) const {
@@ -34,52 +44,76 @@ int ModeloTabela::columnCount(const QModelIndex& pai) const {
 
 QVariant ModeloTabela::data(const QModelIndex& indice, int papel) const {
   if (!indice.isValid() || indice.row() >= rowCount()) return {};
-  if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
-  const LinhaParametrizacao& linha = tabela[static_cast<std::size_t>(indice.row())];
-  const auto coluna = static_cast<ColunaTabela>(indice.column());
-  if (Definicao(coluna).inteiro) {
-    const std::optional<int32_t>& valor = linha.Inteiro(coluna);
-    return valor ? QString::number(*valor) : QString();
+  const LinhaParametrizacao& l = tabela[static_cast<std::size_t>(indice.row())];
+  const ColunaTabela coluna = Coluna(indice.column());
+  const bool inteiro = Definicao(coluna).inteiro;
+  switch (papel) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      if (inteiro) {
+        const auto& v = l.Inteiro(coluna);
+        return v ? QString::number(*v) : QString();
+      }
+      return TextoQt(TextoOuVazio(l.Texto(coluna)));
+    case Qt::BackgroundRole:
+      if (LinhaMandatoria(l))
+        return QColor(kCorMandatorio.vermelho, kCorMandatorio.verde, kCorMandatorio.azul);
+      return {};
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue((inteiro ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    default:
+      return {};
   }
-  return TextoQt(TextoOuVazio(linha.Texto(coluna)));
 }
 
 QVariant ModeloTabela::headerData(int secao, Qt::Orientation orientacao, int papel) const {
-  if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole) return {};
-  if (secao < 0 || secao >= kQuantidadeColunas) return {};
+  if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole || secao < 0 ||
+      secao >= kQuantidadeColunas) {
+    return {};
+  }
   return TextoQt(layout[static_cast<std::size_t>(secao)].titulo);
 }
 
 Qt::ItemFlags ModeloTabela::flags(const QModelIndex& indice) const {
-  Qt::ItemFlags f = QAbstractTableModel::flags(indice);
-  if (indice.isValid() && !layout[static_cast<std::size_t>(indice.column())].somenteLeitura) {
-    f |= Qt::ItemIsEditable;
-  }
+  if (!indice.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const ModoEdicao modo = Edicao(indice).modo;
+  if (modo == ModoEdicao::Livre || modo == ModoEdicao::Lista) f |= Qt::ItemIsEditable;
   return f;
 }
 
 bool ModeloTabela::setData(const QModelIndex& indice, const QVariant& valor, int papel) {
-  if (!indice.isValid() || papel != Qt::EditRole || !(flags(indice) & Qt::ItemIsEditable)) {
-    return false;
-  }
+  if (papel != Qt::EditRole || !(flags(indice) & Qt::ItemIsEditable)) return false;
   try {
-    AlteraCelula(tabela, static_cast<std::size_t>(indice.row()),
-                 static_cast<ColunaTabela>(indice.column()), TextoCp1252(valor.toString()));
-    return true;
+    AlteraCelula(tabela, static_cast<std::size_t>(indice.row()), Coluna(indice.column()),
+                 TextoCp1252(valor.toString()));
   } catch (const std::exception& falha) {
     emit FalhaEdicao(TextoQt(falha.what()));
     return false;
   }
+  return true;
 }
 
 void ModeloTabela::AntesDeIncluir(std::size_t linha) {
-  const int l = static_cast<int>(linha);
-  beginInsertRows({}, l, l);
+  beginInsertRows({}, static_cast<int>(linha), static_cast<int>(linha));
 }
 
 void ModeloTabela::CelulaAlterada(std::size_t linha, ColunaTabela coluna) {
-  const QModelIndex celula = index(static_cast<int>(linha), static_cast<int>(coluna));
-  emit dataChanged(celula, celula, {Qt::DisplayRole, Qt::EditRole});
+  const QModelIndex celula = index(static_cast<int>(linha), Indice(coluna));
+  emit dataChanged(celula, celula);
+  // MANDATORIO paints the whole row.
+  if (coluna == ColunaTabela::Mandatorio) {
+    emit dataChanged(index(celula.row(), 0), index(celula.row(), kQuantidadeColunas - 1),
+                     {Qt::BackgroundRole});
+  }
+}
+
+void AplicaLayout(QTableView& grade, const ModeloTabela& modelo) {
+  for (int i = 0; i < kQuantidadeColunas; ++i) {
+    const ColunaGrade& c = modelo.Layout()[static_cast<std::size_t>(i)];
+    grade.setColumnHidden(i, !c.visivel);
+    if (c.visivel) grade.setColumnWidth(i, c.largura);
+  }
 }
 
 }  // namespace versalto
