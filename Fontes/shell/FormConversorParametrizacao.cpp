@@ -99,8 +99,7 @@ void TFrmConversor::TXTArqTextoSelectionChange(const std::optional<LeituraSeleca
     MostraTrechoMarcado(QString());
     return;
   }
-  trechoMarcado = TrechoMarcado{static_cast<int32_t>(leitura->coluna), 0,
-                                static_cast<int32_t>(leitura->tamanho)};
+  trechoMarcado = TrechoMarcado{leitura->coluna, 0, leitura->tamanho};
   registroMarcado = std::string(leitura->registro);
   QString texto;
   if (TipoSelecionado() == TipoArquivo::HeaderDetalhe)

@@ -88,17 +88,22 @@ class ParametrizacaoPelaJanelaTeste : public QObject {
         for (auto [coluna, texto] : {std::pair{ColunaTabela::Coluna, p.coluna},
                                      std::pair{ColunaTabela::Tamanho, p.tamanho}}) {
           const QModelIndex indice = celula(p.campo, coluna);
-          grade->setFocus();
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed editors go
           grade->setCurrentIndex(indice);
-          QTest::keyClicks(grade, QString::fromLatin1(texto));
-          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-          QCOMPARE(indice.data().toString(), QString::fromLatin1(texto));
+          grade->edit(indice);
+          auto* caixa =
+              grade->viewport()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+          QVERIFY(caixa != nullptr);
+          teste::Digita(caixa, QString::fromLatin1(texto));
+          QTest::keyClick(caixa, Qt::Key_Return);
+          // The editor hands its text over once the key is done with.
+          QTRY_COMPARE(indice.data().toString(), QString::fromLatin1(texto));
         }
       }
-      // Pick-list cells take what their list offers; the delegate hands it to the model so.
+      // Defaults and the number's format: what their editors hand the model.
       for (const Escolha& e : kEscolhas) {
         const QModelIndex indice = celula(e.campo, e.coluna);
-        QCOMPARE(modelo.Edicao(indice).modo, ModoEdicao::Lista);
+        QVERIFY(modelo.flags(indice) & Qt::ItemIsEditable);
         QVERIFY(modelo.setData(indice, TextoQt(e.valor)));
       }
 
