@@ -79,11 +79,26 @@ TEST(LeitorLinhas, RecusasDoArquivoInteiro) {
   EXPECT_THROW(LeitorLinhas{maquina.raiz / "nao-existe.txt"}, FalhaArquivo);
   EXPECT_THROW(LeitorLinhas{maquina.raiz}, FalhaArquivo);
 
+  // A line too long in bytes is refused on opening, before a record is read.
   auto longa = maquina.raiz / "longa.txt";
   std::ofstream(longa, std::ios::binary)
       << "curta\n"
       << std::string(ArquivoTexto::kTamanhoMaximoLinha + 1, 'x') << "\n";
-  LeitorLinhas leitor(longa);
+  try {
+    LeitorLinhas{longa};
+    FAIL() << "linha longa aceita";
+  } catch (const FalhaFormato& f) {
+    EXPECT_NE(std::string(f.what()).find("A linha 2 do arquivo"), std::string::npos) << f.what();
+  }
+
+  // A UTF-8 line whose bytes pass the limit may decode under it: only its decoded length tells,
+  // when it is read.
+  auto utf8 = maquina.raiz / "utf8.txt";
+  std::string acentos;
+  for (std::size_t i = 0; i <= ArquivoTexto::kTamanhoMaximoLinha; ++i)
+    acentos += "\xc3\xa3";
+  std::ofstream(utf8, std::ios::binary) << "curta\n" << acentos << "\n";
+  LeitorLinhas leitor(utf8);
   std::string_view linha;
   ASSERT_TRUE(leitor.Proxima(linha));
   try {

@@ -6,26 +6,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <utility>
 
-#include "support/Erros.h"
-#include "support/Texto.h"
+#include "support/Temporarios.h"
 
 namespace versalto {
 
 namespace {
 
 constexpr std::size_t kTamanhoBuffer = std::size_t{1} << 20;
-
-std::string MotivoSistema(int erro) {
-  return Utf8ParaCp1252(std::strerror(erro));
-}
-
-[[noreturn]] void FalhaAoGravar(const std::filesystem::path& caminho, int erro) {
-  throw FalhaArquivo(std::string("Não foi possível gravar o arquivo '"_cp) +
-                     TextoDoCaminho(caminho) + "': " + MotivoSistema(erro) + ".");
-}
 
 // Permissions of a file created the ordinary way (what the process's umask allows).
 mode_t PermissoesComuns() {
@@ -43,14 +32,14 @@ bool RenomeiaSemSubstituir(const std::filesystem::path& de, const std::filesyste
     return true;
   }
   if (errno == EEXIST) return false;
-  if (errno != EINVAL && errno != ENOSYS) FalhaAoGravar(para, errno);
+  if (errno != EINVAL && errno != ENOSYS) FalhaDoSistema("gravar", para, errno);
   // A file system without the no-replace rename: a hard link refuses an existing name too.
   if (::link(de.c_str(), para.c_str()) == 0) {
     ::unlink(de.c_str());
     return true;
   }
   if (errno == EEXIST) return false;
-  FalhaAoGravar(para, errno);
+  FalhaDoSistema("gravar", para, errno);
 }
 
 }  // namespace
@@ -73,15 +62,16 @@ std::string HoraHHNNSS(const DataHora& instante) {
   return b;
 }
 
-ArquivoTemporario::ArquivoTemporario(const std::filesystem::path& pasta) : pasta_(pasta) {
-  std::string modelo = (pasta / ".Versalto_XXXXXX.tmp").string();
-  std::vector<char> nome(modelo.begin(), modelo.end());
-  nome.push_back('\0');
-  descritor_ = ::mkostemps(nome.data(), 4, O_CLOEXEC);
-  if (descritor_ < 0) FalhaAoGravar(pasta, errno);
-  caminho_ = nome.data();
+ArquivoTemporario::ArquivoTemporario(const std::filesystem::path& pasta, NomeadorArquivo nomeador)
+    : pasta_(pasta), nomeador_(std::move(nomeador)) {
+  descritor_ = CriaTemporario(pasta, caminho_);
+  if (descritor_ < 0) FalhaAoGravar(errno);
   ::fchmod(descritor_, PermissoesComuns());
   buffer_.reserve(kTamanhoBuffer);
+}
+
+void ArquivoTemporario::FalhaAoGravar(int erro) const {
+  FalhaDoSistema("gravar", pasta_ / nomeador_(Agora()), erro);
 }
 
 ArquivoTemporario::~ArquivoTemporario() {
@@ -111,7 +101,7 @@ void ArquivoTemporario::Despeja() {
     ssize_t n = ::write(descritor_, p, resta);
     if (n < 0) {
       if (errno == EINTR) continue;
-      FalhaAoGravar(caminho_, errno);
+      FalhaAoGravar(errno);
     }
     p += n;
     resta -= static_cast<std::size_t>(n);
@@ -119,21 +109,23 @@ void ArquivoTemporario::Despeja() {
   buffer_.clear();
 }
 
-std::string ArquivoTemporario::Nomeia(const NomeadorArquivo& nomeador) {
+std::string ArquivoTemporario::Nomeia() {
   Despeja();
   int descritor = descritor_;
   descritor_ = -1;
-  if (::close(descritor) != 0) {
-    int erro = errno;
-    std::filesystem::path caminho = caminho_;
+  // On disk before it has a name: a crash never leaves a named file short of its bytes.
+  int erro = ::fsync(descritor) != 0 ? errno : 0;
+  if (::close(descritor) != 0 && erro == 0) erro = errno;
+  if (erro != 0) {
     Descarta();
-    FalhaAoGravar(caminho, erro);
+    FalhaAoGravar(erro);
   }
   for (;;) {
     DataHora instante = Agora();
-    std::string nome = nomeador(instante);
+    std::string nome = nomeador_(instante);
     if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
       caminho_.clear();
+      SincronizaPasta(pasta_);
       return nome;
     }
     AguardaSegundoSeguinte(instante);
@@ -150,9 +142,9 @@ void ArquivoTemporario::Descarta() noexcept {
 
 std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorArquivo& nomeador,
                              std::string_view conteudo) {
-  ArquivoTemporario arquivo(pasta);
+  ArquivoTemporario arquivo(pasta, nomeador);
   arquivo.Escreve(conteudo);
-  return arquivo.Nomeia(nomeador);
+  return arquivo.Nomeia();
 }
 
 }  // namespace versalto

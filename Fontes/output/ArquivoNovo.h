@@ -1,8 +1,10 @@
 #pragma once
 
 // Files the system writes under names that carry the second they were written: each is written
-// whole under a temporary name in its folder and only then given its name, and a name already
-// taken is never replaced: after the next second the name is asked for again.
+// whole under a hidden temporary name in its folder (support/Temporarios), flushed to disk and
+// only then given its name, and a name already taken is never replaced: after the next second
+// the name is asked for again. Messages name the file as it would be named at that moment, never
+// the hidden temporary.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +22,9 @@ using NomeadorArquivo = std::function<std::string(const DataHora& instante)>;
 
 class ArquivoTemporario {
  public:
-  // Creates an empty hidden temporary file in `pasta`. Throws FalhaArquivo.
-  explicit ArquivoTemporario(const std::filesystem::path& pasta);
+  // Creates an empty hidden temporary file in `pasta`, for a file `nomeador` names. Throws
+  // FalhaArquivo.
+  ArquivoTemporario(const std::filesystem::path& pasta, NomeadorArquivo nomeador);
   ArquivoTemporario(const ArquivoTemporario&) = delete;
   ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
   // Removes the file unless it was named.
@@ -33,16 +36,19 @@ class ArquivoTemporario {
   // caller to write over until its next call; Devolve(n) takes them back. Throws FalhaArquivo.
   char* AcrescentaBrancos(std::size_t n);
   void Devolve(std::size_t n) { buffer_.resize(buffer_.size() - n); }
-  // Writes what is buffered, closes the file and gives it the name the nomeador gives for the
-  // current second, waiting for the next second while that name is taken. Returns the name.
-  std::string Nomeia(const NomeadorArquivo& nomeador);
+  // Writes what is buffered, flushes the file to disk, closes it and gives it the name the
+  // nomeador gives for the current second, waiting for the next second while that name is
+  // taken; then flushes the folder. Returns the name.
+  std::string Nomeia();
   // Removes the file.
   void Descarta() noexcept;
 
  private:
   void Despeja();
+  [[noreturn]] void FalhaAoGravar(int erro) const;
 
   std::filesystem::path pasta_;
+  NomeadorArquivo nomeador_;
   std::filesystem::path caminho_;
   int descritor_ = -1;
   std::string buffer_;

@@ -196,7 +196,7 @@ std::string NomeDocumentoXml(const DataHora& instante, int sequencia) {
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
   int64_t totalAntes = execucao.totalRegistros;
   try {
-    std::string modelo = LeArquivo(CaminhoModeloXml());
+    std::string modelo = LeArquivo(CaminhoModeloXml(), kTamanhoMaximoModeloXml);
     AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
       std::string documento = PreencheModeloXml(modelo, registro);
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;

@@ -4,6 +4,7 @@
 // P/template_xml_outros.txt, read again for every record, its placeholders replaced by the
 // record's values (escaped for XML), saved at once as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 namespace versalto {
 
 std::filesystem::path CaminhoModeloXml();
+// The template is read again for every record: one past this size is refused.
+inline constexpr uint64_t kTamanhoMaximoModeloXml = uint64_t{1} << 20;
 
 // Document type code of mvtmp_tipo_doc: "99" for "2", "97" for "4", "95" otherwise.
 std::string TipoDocXml(std::string_view valor);

@@ -54,10 +54,12 @@ constexpr const char* kAjuda =
     "      --pasta-programa DIR: a pasta do programa P (senão VERSALTO_PASTA ou a pasta do\n"
     "        executável).\n"
     "      O resumo sai na saída padrão (uma linha por quebra de linha); as mensagens de erro e\n"
-    "      as falhas, na saída de erros. Ctrl+C interrompe a conversão depois do registro atual.\n"
+    "      as falhas, na saída de erros; o resumo só é escrito depois que os arquivos gerados têm\n"
+    "      nome. Ctrl+C, SIGTERM e SIGHUP interrompem a conversão depois do registro atual (um\n"
+    "      segundo sinal encerra o programa na hora).\n"
     "      Saída 0: todos os registros válidos; 1: conversão concluída com registros com erro ou\n"
     "      ignorados, ou interrompida; 2: recusada ou falhou (argumentos, arquivo, modelo XML,\n"
-    "      parametrização, erro de processamento).\n"
+    "      parametrização, erro de processamento, saída padrão fechada ou cheia).\n"
     "      Para testes: VERSALTO_RELOGIO=AAAA-MM-DDTHH:MM:SS faz o relógio começar nesse\n"
     "        instante quando o programa inicia (os nomes dos arquivos levam data e hora).\n";
 
@@ -229,7 +231,8 @@ int Executa(const std::vector<std::string>& argumentos) {
   }
 
   ResultadoConversao resultado = conversor.CmdProcessarClick();
-  std::fflush(stdout);
+  // Only now, with every file named, the report goes to standard output.
+  terminal.EscreveSaida();
   if (resultado != ResultadoConversao::Concluida) return kSaidaFalha;
   const EstadoExecucao& e = conversor.Execucao();
   if (e.registrosComErro > 0 || e.registrosIgnorados > 0 || e.processamentoInterrompido) {

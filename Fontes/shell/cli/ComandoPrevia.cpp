@@ -47,16 +47,16 @@ void EscreveGrade(const Previa& previa) {
       linha += EscapaParaTerminal(celulas[c]);
     }
     linha.push_back('\n');
-    EscreveBruto(stdout, linha);
+    if (!EscreveBruto(stdout, linha)) return;  // a closed output: the command fails
   }
 }
 
 void EscreveLinhas(const Previa& previa) {
   std::string linha;
   for (std::size_t i = 0; i < previa.QuantidadeLinhasTexto(); ++i) {
-    linha.assign(previa.LinhaTexto(i));
+    linha = EscapaControles(previa.LinhaTexto(i));
     linha.push_back('\n');
-    EscreveBruto(stdout, linha);
+    if (!EscreveBruto(stdout, linha)) return;  // a closed output: the command fails
   }
 }
 
@@ -65,7 +65,8 @@ constexpr const char* kAjuda =
     "      Mostra o que a prévia do arquivo de origem exibiria: as linhas do texto (simples,\n"
     "      header-detalhe) ou uma linha por linha da grade, com as células separadas por\n"
     "      tabulação (planilha, separador; \\, CR, LF e tabulação dentro de uma célula saem\n"
-    "      como \\\\, \\r, \\n, \\t). A última linha é o total de registros (vazia para .xlsx).\n"
+    "      como \\\\, \\r, \\n, \\t). Os demais caracteres de controle saem como \\xNN (dois\n"
+    "      dígitos hexadecimais). A última linha é o total de registros (vazia para .xlsx).\n"
     "      --separador é obrigatório com --tipo separador; só o primeiro caractere separa.\n";
 
 int Executa(const std::vector<std::string>& argumentos) {
@@ -113,7 +114,7 @@ int Executa(const std::vector<std::string>& argumentos) {
     EscreveLinhas(*estado.previa);
   }
   EscreveTexto(stdout, estado.qtde);
-  return std::fflush(stdout) == 0 ? 0 : kSaidaFalha;
+  return 0;
 }
 
 }  // namespace

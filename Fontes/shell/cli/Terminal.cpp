@@ -6,12 +6,12 @@
 
 namespace versalto::cli {
 
-void EscreveBruto(std::FILE* destino, std::string_view cp1252) {
+bool EscreveBruto(std::FILE* destino, std::string_view cp1252) {
   std::string utf8 = Cp1252ParaUtf8(cp1252);
-  std::fwrite(utf8.data(), 1, utf8.size(), destino);
+  return std::fwrite(utf8.data(), 1, utf8.size(), destino) == utf8.size();
 }
 
-void EscreveTexto(std::FILE* destino, std::string_view cp1252) {
+bool EscreveTexto(std::FILE* destino, std::string_view cp1252) {
   std::string linhas;
   linhas.reserve(cp1252.size() + 1);
   for (std::size_t i = 0; i < cp1252.size(); ++i) {
@@ -20,10 +20,14 @@ void EscreveTexto(std::FILE* destino, std::string_view cp1252) {
       if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
       c = '\n';
     }
-    linhas.push_back(c);
+    if (ComandaTerminal(c)) {
+      AcrescentaEscapeHex(linhas, c);
+    } else {
+      linhas.push_back(c);
+    }
   }
   linhas.push_back('\n');
-  EscreveBruto(destino, linhas);
+  return EscreveBruto(destino, linhas);
 }
 
 }  // namespace versalto::cli

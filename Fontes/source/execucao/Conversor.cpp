@@ -17,6 +17,7 @@
 #include "support/Erros.h"
 #include "support/Plataforma.h"
 #include "support/Regional.h"
+#include "support/Temporarios.h"
 #include "support/Texto.h"
 #include "transform/Validador.h"
 
@@ -77,6 +78,15 @@ ResultadoConversao Conversor::CmdProcessarClick() {
                                   std::string("Não encontrado!"_cp),
                               kDialogoErro);
     return ResultadoConversao::Recusada;
+  }
+  if (xml) {
+    // A FIFO or a device in the template's place would hold the run on its first record.
+    try {
+      ExigeArquivoComum(CaminhoModeloXml());
+    } catch (const Falha& falha) {
+      interacao_.MostraMensagem(falha.what(), kDialogoErro);
+      return ResultadoConversao::Recusada;
+    }
   }
   if (TrimView(configuracao_.parametrizacao).empty()) {
     interacao_.MostraMensagem(
@@ -147,6 +157,9 @@ Conversor::Faixa Conversor::FaixaDeRegistros() const {
 }
 
 void Conversor::IniciaProcedimento() {
+  // What a killed run left in the folders this run writes to.
+  RemoveTemporariosAbandonados(PastaSaidaCaminho());
+  RemoveTemporariosAbandonados(PastaPrograma() / "Log");
   execucao_.IniciaExecucao();
   erros_.Descarta();
   extracao_.reset();

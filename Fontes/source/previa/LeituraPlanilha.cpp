@@ -5,6 +5,7 @@
 
 #include "source/xls/LeitorXls.h"
 #include "source/xlsx/LeitorXlsx.h"
+#include "support/Arquivos.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -18,6 +19,8 @@ bool EhPlanilhaXlsx(const std::filesystem::path& caminho) {
 }
 
 Planilha LePlanilha(const std::filesystem::path& caminho) {
+  // The readers open the file their own way: a FIFO would hold them waiting for a writer.
+  ExigeArquivoComum(caminho);
   return EhPlanilhaXlsx(caminho) ? LerXlsx(caminho) : LerXls(caminho);
 }
 
