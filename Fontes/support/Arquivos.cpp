@@ -175,7 +175,7 @@ void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view 
   temporario.fd = -1;
   if (fechado != 0) FalhaDoSistema("gravar", caminho, errno);
   if (::rename(nomeTemporario.c_str(), alvo.c_str()) != 0) {
-    FalhaDoSistema("substituir", caminho, errno);
+    FalhaDoSistema("gravar", caminho, errno);
   }
   temporario.caminho.clear();
   SincronizaPasta(pasta);

@@ -96,7 +96,7 @@ void InteracaoTerminal::EscreveSaida() {
     if (std::ferror(stdout)) break;
   }
   saida_.clear();
-  std::fflush(stdout);
+  Descarrega(stdout);
 }
 
 void InteracaoTerminal::EscreveJanela(const JanelaErros& janela) {
@@ -110,12 +110,12 @@ void InteracaoTerminal::EscreveJanela(const JanelaErros& janela) {
     while ((lidos = std::fread(bloco.data(), 1, bloco.size(), log)) > 0 && !std::ferror(stdout)) {
       texto.clear();
       AcrescentaParaTerminal(texto, std::string_view(bloco.data(), lidos));
-      std::fwrite(texto.data(), 1, texto.size(), stdout);
+      EscreveUtf8(stdout, texto);
     }
     std::fclose(log);
   }
   EscreveTexto(stdout, "Arquivo de log salvo em : " + janela.caminhoLog);
-  std::fputs("\n", stdout);
+  EscreveUtf8(stdout, "\n");
 }
 
 void InteracaoTerminal::CapturaInterrupcao() {

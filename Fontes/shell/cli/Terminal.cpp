@@ -1,14 +1,38 @@
 #include "shell/cli/Terminal.h"
 
+#include <cerrno>
 #include <string>
 
 #include "support/Texto.h"
 
 namespace versalto::cli {
 
+namespace {
+
+int erroNaSaidaPadrao = 0;
+
+// Kept at the failure: by the time the command ends, errno tells of other calls.
+bool Registra(std::FILE* destino, bool escreveu) {
+  if (!escreveu && destino == stdout) erroNaSaidaPadrao = errno;
+  return escreveu;
+}
+
+}  // namespace
+
+bool EscreveUtf8(std::FILE* destino, std::string_view utf8) {
+  return Registra(destino, std::fwrite(utf8.data(), 1, utf8.size(), destino) == utf8.size());
+}
+
+bool Descarrega(std::FILE* destino) {
+  return Registra(destino, std::fflush(destino) == 0);
+}
+
 bool EscreveBruto(std::FILE* destino, std::string_view cp1252) {
-  std::string utf8 = Cp1252ParaUtf8(cp1252);
-  return std::fwrite(utf8.data(), 1, utf8.size(), destino) == utf8.size();
+  return EscreveUtf8(destino, Cp1252ParaUtf8(cp1252));
+}
+
+int ErroNaSaidaPadrao() {
+  return erroNaSaidaPadrao;
 }
 
 bool EscreveTexto(std::FILE* destino, std::string_view cp1252) {

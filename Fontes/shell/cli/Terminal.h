@@ -15,5 +15,11 @@ bool EscreveTexto(std::FILE* destino, std::string_view cp1252);
 // The text in UTF-8, unchanged otherwise (no line break added): the caller has escaped it. False
 // when the write failed.
 bool EscreveBruto(std::FILE* destino, std::string_view cp1252);
+// Bytes already in UTF-8, as they are. False when the write failed.
+bool EscreveUtf8(std::FILE* destino, std::string_view utf8);
+// Writes what the stream holds. False when the write failed.
+bool Descarrega(std::FILE* destino);
+// The system's reason (errno) for the last failed write to standard output; 0 when none failed.
+int ErroNaSaidaPadrao();
 
 }  // namespace versalto::cli

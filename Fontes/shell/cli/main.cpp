@@ -64,9 +64,9 @@ int main(int argc, char** argv) {
   // conversion still names its files; the failure then makes the command fail.
   std::signal(SIGPIPE, SIG_IGN);
   int status = Executa(argc, argv);
-  errno = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    int erro = errno != 0 ? errno : EIO;
+  if (!versalto::cli::Descarrega(stdout) || std::ferror(stdout)) {
+    int erro = versalto::cli::ErroNaSaidaPadrao();
+    if (erro == 0) erro = EIO;
     versalto::cli::EscreveTexto(stderr,
                                 std::string("Não foi possível escrever na saída padrão: "_cp) +
                                     versalto::MotivoDoErro(erro) + ".");

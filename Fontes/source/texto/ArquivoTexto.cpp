@@ -1,6 +1,5 @@
 #include "source/texto/ArquivoTexto.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -31,14 +30,14 @@ ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
   ExameTexto exame(nome);
   std::string bytes;
   try {
-    // A buffer of the file's size, read a block at a time so that the first bad block refuses
-    // the file; a file that grows meanwhile is read on, up to the limit.
-    bytes.resize(static_cast<std::size_t>(arquivo.Tamanho()) + 1);
+    // Room for the file's size, taken page by page as blocks are read, so that the first bad
+    // block refuses the file before the rest costs anything; a file that grows meanwhile is read
+    // on, up to the limit.
+    bytes.reserve(static_cast<std::size_t>(arquivo.Tamanho()) + kBloco);
     std::size_t usados = 0;
     for (;;) {
-      if (usados == bytes.size()) bytes.resize(bytes.size() * 2);
-      const std::size_t lidos =
-          arquivo.Le(bytes.data() + usados, std::min(kBloco, bytes.size() - usados));
+      bytes.resize(usados + kBloco);
+      const std::size_t lidos = arquivo.Le(bytes.data() + usados, kBloco);
       if (lidos == 0) break;
       exame.Bloco(std::string_view(bytes).substr(usados, lidos));
       usados += lidos;

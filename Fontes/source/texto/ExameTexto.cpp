@@ -10,9 +10,8 @@ namespace versalto {
 namespace {
 
 constexpr uint64_t kLimite = ArquivoTexto::kTamanhoMaximoLinha;
-// UTF-8 spends at most 4 bytes on a character, and the byte order mark 3 more on the first line:
-// a line past this is too long in any decoding.
-constexpr uint64_t kLimiteEmQualquerCodificacao = 4 * kLimite + 3;
+// UTF-8 spends at most 4 bytes on a character: a line past this is too long in any decoding.
+constexpr uint64_t kLimiteEmQualquerCodificacao = 4 * kLimite;
 
 // Where a block may be cut without splitting a UTF-8 sequence: the start of its last sequence.
 std::size_t CorteSeguro(std::string_view bytes) {
@@ -33,7 +32,8 @@ void ExameTexto::Bloco(std::string_view bloco) {
   if (std::memchr(p, '\0', n) != nullptr) ArquivoTexto::FalhaCaracteresNulos(nome_);
   if (bytes_ == 0 && bloco.starts_with("\xEF\xBB\xBF")) marca_ = true;
   bytes_ += n;
-  ConfereUtf8(bloco);
+  const bool ascii = SoAscii(bloco);
+  ConfereUtf8(bloco, ascii);
 
   std::size_t i = 0;
   if (crNoFim_ && p[0] == '\n') i = 1;
@@ -42,6 +42,7 @@ void ExameTexto::Bloco(std::string_view bloco) {
     const auto* lf = static_cast<const char*>(std::memchr(p + i, '\n', n - i));
     const std::size_t ate = lf != nullptr ? static_cast<std::size_t>(lf - p) : n;
     const auto* cr = static_cast<const char*>(std::memchr(p + i, '\r', ate - i));
+    linhaNaoAscii_ = linhaNaoAscii_ || !ascii;
     if (cr != nullptr) {
       const auto posicao = static_cast<std::size_t>(cr - p);
       FechaLinha(linhaAberta_ + (posicao - i));
@@ -64,21 +65,24 @@ void ExameTexto::Bloco(std::string_view bloco) {
 
 void ExameTexto::FechaLinha(uint64_t comprimento) {
   ++linhasFechadas_;
-  linhaAberta_ = 0;
   ConfereLinha(comprimento, linhasFechadas_);
+  linhaAberta_ = 0;
+  linhaNaoAscii_ = false;
 }
 
 void ExameTexto::ConfereLinha(uint64_t comprimento, int64_t numero) {
+  if (numero == 1 && marca_) comprimento -= 3;  // the byte order mark is no character
   if (comprimento <= kLimite) return;
-  // Past the limit in bytes: too long unless UTF-8 decoding may still shorten it.
-  if (comprimento > kLimiteEmQualquerCodificacao || !(marca_ || utf8Valido_)) {
+  // Past the limit in bytes: too long unless UTF-8 decoding may still shorten it, which needs
+  // non-ASCII bytes in the line and a file that may still be UTF-8.
+  if (comprimento > kLimiteEmQualquerCodificacao || !linhaNaoAscii_ || !(marca_ || utf8Valido_)) {
     ArquivoTexto::FalhaLinhaLonga(numero, nome_);
   }
   if (primeiraLonga_ == 0) primeiraLonga_ = numero;
 }
 
-void ExameTexto::ConfereUtf8(std::string_view bloco) {
-  if (!utf8Valido_ || (pendente_.empty() && SoAscii(bloco))) return;
+void ExameTexto::ConfereUtf8(std::string_view bloco, bool ascii) {
+  if (!utf8Valido_ || (pendente_.empty() && ascii)) return;
   naoAscii_ = true;
   pendente_.append(bloco);
   std::size_t corte = CorteSeguro(pendente_);

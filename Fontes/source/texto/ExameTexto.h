@@ -30,12 +30,13 @@ class ExameTexto {
  private:
   void FechaLinha(uint64_t comprimento);
   void ConfereLinha(uint64_t comprimento, int64_t numero);
-  void ConfereUtf8(std::string_view bytes);
+  void ConfereUtf8(std::string_view bytes, bool ascii);
 
   std::string nome_;
   uint64_t bytes_ = 0;
   int64_t linhasFechadas_ = 0;
-  uint64_t linhaAberta_ = 0;  // bytes of the line not yet ended
+  uint64_t linhaAberta_ = 0;    // bytes of the line not yet ended
+  bool linhaNaoAscii_ = false;  // it may hold non-ASCII bytes (it lies in a block that does)
   bool crNoFim_ = false;      // the last block ended with a CR: an LF next belongs to it
   bool marca_ = false;
   bool naoAscii_ = false;
