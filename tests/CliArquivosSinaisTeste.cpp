@@ -316,6 +316,17 @@ TEST_F(CliArquivosSinais, CaracteresDeControleEscapadosNoTerminal) {
   EXPECT_EQ(r.saida, "\"a\\x1B]0;t\\x07\\x9Dz\";b\nTotal de Registros: 1\n");
   r = Executa({"previa", "--tipo", "separador", "--separador", ";", "--arquivo", texto});
   EXPECT_EQ(r.saida, "a\\x1B]0;t\\x07\\x9Dz\tb\nTotal de Registros: 1\n");
+
+  // The error list quotes the source's values.
+  const std::string simples = Conteudo(kFixtures / "simples.txt");
+  std::string linha = simples.substr(0, simples.find("\r\n"));
+  linha.replace(linha.find("1234,5"), 6, "1\x1b[2J0");
+  std::ofstream(texto, std::ios::binary) << linha << "\r\n";
+  r = Executa(Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", texto}));
+  EXPECT_NE(r.saida.find("Tipo de dado incorreto. (1\\x1B[2J0) / (1\\x1B[2J0)."),
+            std::string::npos)
+      << r.saida;
+  EXPECT_EQ(r.saida.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

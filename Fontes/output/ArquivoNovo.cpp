@@ -110,22 +110,31 @@ void ArquivoTemporario::Despeja() {
 }
 
 std::string ArquivoTemporario::Nomeia() {
+  // On disk before it has a name: a crash never leaves a named file short of its bytes.
+  Fecha(true);
+  std::string nome = DaNome();
+  SincronizaPasta(pasta_);
+  return nome;
+}
+
+void ArquivoTemporario::Fecha(bool sincroniza) {
   Despeja();
   int descritor = descritor_;
   descritor_ = -1;
-  // On disk before it has a name: a crash never leaves a named file short of its bytes.
-  int erro = ::fsync(descritor) != 0 ? errno : 0;
+  int erro = sincroniza && ::fsync(descritor) != 0 ? errno : 0;
   if (::close(descritor) != 0 && erro == 0) erro = errno;
   if (erro != 0) {
     Descarta();
     FalhaAoGravar(erro);
   }
+}
+
+std::string ArquivoTemporario::DaNome() {
   for (;;) {
     DataHora instante = Agora();
     std::string nome = nomeador_(instante);
     if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
       caminho_.clear();
-      SincronizaPasta(pasta_);
       return nome;
     }
     AguardaSegundoSeguinte(instante);
@@ -145,6 +154,41 @@ std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorA
   ArquivoTemporario arquivo(pasta, nomeador);
   arquivo.Escreve(conteudo);
   return arquivo.Nomeia();
+}
+
+LoteArquivosNovos::LoteArquivosNovos(std::filesystem::path pasta) : pasta_(std::move(pasta)) {}
+
+LoteArquivosNovos::~LoteArquivosNovos() = default;
+
+std::string LoteArquivosNovos::Grava(const NomeadorArquivo& nomeador, std::string_view conteudo) {
+  auto arquivo = std::make_unique<ArquivoTemporario>(pasta_, nomeador);
+  arquivo->Escreve(conteudo);
+  arquivo->Fecha(false);
+  if (pendentes_.empty()) primeiro_ = Agora();
+  pendentes_.push_back(std::move(arquivo));
+  if (pendentes_.size() < kMaximoLote && Agora() <= primeiro_) return {};
+  return Nomeia();
+}
+
+std::string LoteArquivosNovos::Nomeia() {
+  if (pendentes_.empty()) return {};
+  // One flush of the file system puts every file of the batch on disk before any has a name.
+  int pasta = ::open(pasta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (pasta < 0 || ::syncfs(pasta) != 0) {
+    int erro = errno;
+    if (pasta >= 0) ::close(pasta);
+    pendentes_.front()->FalhaAoGravar(erro);
+  }
+  ::close(pasta);
+  std::string nome;
+  for (; !pendentes_.empty(); pendentes_.pop_front())
+    nome = pendentes_.front()->DaNome();
+  SincronizaPasta(pasta_);
+  return nome;
+}
+
+void LoteArquivosNovos::Descarta() noexcept {
+  pendentes_.clear();
 }
 
 }  // namespace versalto

@@ -7,8 +7,10 @@
 // the hidden temporary.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,7 +46,13 @@ class ArquivoTemporario {
   void Descarta() noexcept;
 
  private:
+  friend class LoteArquivosNovos;
+
   void Despeja();
+  // Writes what is buffered and closes the file, flushed to disk when `sincroniza`.
+  void Fecha(bool sincroniza);
+  // Gives the closed file its name (see Nomeia); the caller has flushed it.
+  std::string DaNome();
   [[noreturn]] void FalhaAoGravar(int erro) const;
 
   std::filesystem::path pasta_;
@@ -52,6 +60,35 @@ class ArquivoTemporario {
   std::filesystem::path caminho_;
   int descritor_ = -1;
   std::string buffer_;
+};
+
+// Many small files of one folder (the XML documents of a run), named in batches: a flush to disk
+// per file costs milliseconds, more than the rest of the run. Each file is written whole to its
+// hidden temporary when it is given; a batch is flushed with one call, then its files are named
+// in the order they were given, then the folder is flushed. A batch is named once it holds
+// kMaximoLote files or its first file was given in an earlier second, and when Nomeia is called
+// (the end of the run). Files not named when the batch goes are removed.
+class LoteArquivosNovos {
+ public:
+  static constexpr std::size_t kMaximoLote = 1000;
+
+  explicit LoteArquivosNovos(std::filesystem::path pasta);
+  LoteArquivosNovos(const LoteArquivosNovos&) = delete;
+  LoteArquivosNovos& operator=(const LoteArquivosNovos&) = delete;
+  ~LoteArquivosNovos();
+
+  // Writes `conteudo` to a new temporary file that `nomeador` names with its batch. Returns the
+  // last name given when the batch was named now, "" otherwise. Throws FalhaArquivo.
+  std::string Grava(const NomeadorArquivo& nomeador, std::string_view conteudo);
+  // Names every file given so far; returns the last name ("" when there was none).
+  std::string Nomeia();
+  // Removes the files not named yet.
+  void Descarta() noexcept;
+
+ private:
+  std::filesystem::path pasta_;
+  std::deque<std::unique_ptr<ArquivoTemporario>> pendentes_;
+  DataHora primeiro_{};
 };
 
 // Writes `conteudo` as a new file of `pasta` named by `nomeador`; returns the name.

@@ -121,6 +121,37 @@ bool ProibidoEmXml(char c) {
   return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
+// The last document named is the run's output file.
+void RegistraDocumentosNomeados(const std::string& ultimo, EstadoExecucao& execucao) {
+  if (ultimo.empty()) return;
+  execucao.pastaSaida = PastaSaidaPadrao();
+  execucao.nomeArquivoSaida = ultimo;
+  execucao.caminhoSaida = execucao.pastaSaida + ultimo;
+}
+
+// The per-record step; `grava` writes a document and returns the last name given ("" when the
+// document waits for its name).
+template <typename Grava>
+void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Grava&& grava) {
+  int64_t totalAntes = execucao.totalRegistros;
+  try {
+    std::string modelo = LeArquivo(CaminhoModeloXml(), kTamanhoMaximoModeloXml);
+    AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
+      std::string documento = PreencheModeloXml(modelo, registro);
+      execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
+      int sequencia = execucao.sequenciaXml;
+      RegistraDocumentosNomeados(
+          grava([sequencia](const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
+                documento),
+          execucao);
+    });
+  } catch (const std::exception& e) {
+    // The template was read before the record was counted: count it here.
+    if (execucao.totalRegistros == totalAntes) ++execucao.totalRegistros;
+    ListaRegistroComErro(execucao, e.what());
+  }
+}
+
 }  // namespace
 
 std::filesystem::path CaminhoModeloXml() {
@@ -193,27 +224,21 @@ std::string NomeDocumentoXml(const DataHora& instante, int sequencia) {
   return nome;
 }
 
+void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
+                     LoteArquivosNovos& documentos) {
+  GeraDocumento(registro, execucao, [&](const NomeadorArquivo& nomeador, std::string_view texto) {
+    return documentos.Grava(nomeador, texto);
+  });
+}
+
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
-  int64_t totalAntes = execucao.totalRegistros;
-  try {
-    std::string modelo = LeArquivo(CaminhoModeloXml(), kTamanhoMaximoModeloXml);
-    AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
-      std::string documento = PreencheModeloXml(modelo, registro);
-      execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
-      int sequencia = execucao.sequenciaXml;
-      std::string nome = GravaArquivoNovo(
-          PastaSaidaCaminho(),
-          [&](const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
-          documento);
-      execucao.pastaSaida = PastaSaidaPadrao();
-      execucao.nomeArquivoSaida = nome;
-      execucao.caminhoSaida = execucao.pastaSaida + nome;
-    });
-  } catch (const std::exception& e) {
-    // The template was read before the record was counted: count it here.
-    if (execucao.totalRegistros == totalAntes) ++execucao.totalRegistros;
-    ListaRegistroComErro(execucao, e.what());
-  }
+  GeraDocumento(registro, execucao, [](const NomeadorArquivo& nomeador, std::string_view texto) {
+    return GravaArquivoNovo(PastaSaidaCaminho(), nomeador, texto);
+  });
+}
+
+void ConcluiDocumentosXml(LoteArquivosNovos& documentos, EstadoExecucao& execucao) {
+  RegistraDocumentosNomeados(documentos.Nomeia(), execucao);
 }
 
 }  // namespace versalto

@@ -2,13 +2,15 @@
 
 // The XML writer: per valid record one document made from the template
 // P/template_xml_outros.txt, read again for every record, its placeholders replaced by the
-// record's values (escaped for XML), saved at once as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML.
+// record's values (escaped for XML), saved at once and named, with the documents written with it,
+// as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "output/ArquivoNovo.h"
 #include "source/estado/EstadoExecucao.h"
 #include "source/estado/EstadoRegistro.h"
 #include "support/Plataforma.h"
@@ -39,8 +41,15 @@ std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& reg
 std::string NomeDocumentoXml(const DataHora& instante, int sequencia);
 
 // The per-record step with the XML target: applies the record outcome rule; a valid record's
-// document is written at once. Any failure (template unreadable, document not writable) makes
-// the record one in error with the failure's message, and the run goes on.
+// document is written at once, and named with its batch (LoteArquivosNovos). Any failure
+// (template unreadable, document not writable) makes the record one in error with the failure's
+// message, and the run goes on.
+void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
+                     LoteArquivosNovos& documentos);
+// The same for one record alone: its document is named at once.
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao);
+// The end of an XML run (also an interrupted or failed one): the documents not yet named get
+// their names.
+void ConcluiDocumentosXml(LoteArquivosNovos& documentos, EstadoExecucao& execucao);
 
 }  // namespace versalto
