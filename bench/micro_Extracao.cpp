@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "InteracaoMuda.h"
+#include "DialogosMudos.h"
 #include "model/Catalogo.h"
 #include "source/execucao/Extracao.h"
 #include "support/Texto.h"
@@ -98,7 +98,7 @@ BENCHMARK(BM_GeraValoresTranscricao);
 void BM_GeraValoresComValidador(benchmark::State& estado) {
   TabelaParametrizacao tabela = Tabela();
   EstadoRegistro registro;
-  InteracaoMuda interacao;
+  DialogosMudos interacao;
   Validador validador(tabela, TipoSaida::LayoutPadrao, registro, interacao, 2024);
   Extracao extracao(tabela, registro, validador);
   const std::string linha = Linha();

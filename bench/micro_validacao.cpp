@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "InteracaoMuda.h"
+#include "DialogosMudos.h"
 #include "model/Catalogo.h"
 #include "model/CatalogoInicial.h"
 #include "transform/Validador.h"
@@ -37,7 +37,7 @@ TabelaParametrizacao Tabela(std::initializer_list<Ajuste> ajustes) {
 struct Ambiente {
   TabelaParametrizacao tabela;
   EstadoRegistro registro;
-  InteracaoMuda interacao;
+  DialogosMudos interacao;
   std::unique_ptr<Validador> validador;
 
   explicit Ambiente(std::initializer_list<Ajuste> ajustes) : tabela(Tabela(ajustes)) {

@@ -19,16 +19,12 @@ namespace {
 
 using namespace versalto;
 
-class InteracaoMuda : public Interacao {
+class DialogosMudos : public Dialogos {
  public:
   void MostraMensagem(const std::string& texto, TipoDialogo) override {
     if (texto.empty()) __builtin_trap();
   }
   int Pergunta(const std::string&, TipoDialogo, BotoesDialogo) override { return mrYes; }
-  void IniciaProgresso(const std::string&, int64_t, bool) override {}
-  void AvancaProgresso() override {}
-  void TerminaProgresso() override {}
-  bool InterrupcaoPedida() override { return false; }
 };
 
 std::string_view Proximo(std::string_view& resto) {
@@ -60,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
     __builtin_trap();
   }
 
-  InteracaoMuda interacao;
+  DialogosMudos interacao;
   std::string formatado(valor);
   AplicaFormato(formatado, formato, campo.tipo, interacao);
 

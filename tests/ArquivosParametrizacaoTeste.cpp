@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "apoio/InteracaoFalsa.h"
+#include "apoio/MensagemDaFalha.h"
 #include "apoio/PastaProgramaTemporaria.h"
 #include "model/CatalogoInicial.h"
 #include "model/ModeloParametrizacao.h"
@@ -71,7 +72,7 @@ TEST_F(ArquivosParametrizacaoTeste, ListaOsNomesDoTipo) {
   }
   fs::create_directories(Simples("pasta.xml"));
   Escreve(pasta() / "Layouts" / "Header_Detalhe" / "outro.xml", "");
-  modelo.MontaComboArquivos();
+  modelo.ListaParametrizacoes();
   EXPECT_EQ(modelo.Arquivos(),
             (std::vector<std::string>{"", "a", "A.XML", "b", "Ma\xE7\xE3", "Teste ", "x"}));
   EXPECT_EQ(modelo.ArquivoEscolhido(), "");
@@ -79,22 +80,45 @@ TEST_F(ArquivosParametrizacaoTeste, ListaOsNomesDoTipo) {
 }
 
 TEST_F(ArquivosParametrizacaoTeste, ListaSemAPastaAvisa) {
-  modelo.MontaComboArquivos();
+  modelo.ListaParametrizacoes();
   fs::create_directories(pasta() / "Layouts");
   modelo.DefineTipo(TipoArquivo::TextoSeparador);
-  modelo.MontaComboArquivos();
+  modelo.ListaParametrizacoes();
   EXPECT_EQ(modelo.Arquivos(), std::vector<std::string>{""});
   std::string p = TextoDoCaminho(pasta());
   EXPECT_EQ(interacao.Mensagens(),
             (std::vector<std::string>{
                 "Não foi encontrada a pasta '"_cp.data() + p + "/Layouts'.",
                 "Não foi encontrada a pasta '"_cp.data() + p + "/Layouts/Texto_com_separador'."}));
-  EXPECT_EQ(interacao.chamadas[0].tipo, kDialogoErro);
+  EXPECT_EQ(interacao.chamadas[0].tipo, TipoDialogo::Erro);
+}
+
+TEST_F(ArquivosParametrizacaoTeste, EscolherTipoRefazTabelaPastasELista) {
+  LinhaParametrizacao editada = modelo.CdsTemp()[0];
+  editada.coluna = 9;
+  modelo.CdsTemp().Altera(0, editada);
+  Escreve(pasta() / "Layouts" / "Header_Detalhe" / "Salva.xml", "");
+  modelo.EscolheTipo(TipoArquivo::HeaderDetalhe);
+  EXPECT_EQ(modelo.Tipo(), TipoArquivo::HeaderDetalhe);
+  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+  EXPECT_EQ(modelo.Arquivos(), (std::vector<std::string>{"", "Salva"}));
+  EXPECT_EQ(modelo.Grade()[static_cast<std::size_t>(ColunaTabela::Registro)].visivel, true);
+
+  modelo.EscolheTipo(TipoArquivo::TextoSeparador);
+  EXPECT_TRUE(fs::is_directory(pasta() / "Layouts" / "Texto_com_separador"));
+  EXPECT_EQ(modelo.Arquivos(), std::vector<std::string>{""});
+  EXPECT_TRUE(interacao.chamadas.empty());
+
+  // The kind's folder cannot be made: the failure goes up, after the table was rebuilt.
+  Escreve(pasta() / "Layouts" / "Planilha_Excel", "um arquivo no lugar da pasta");
+  EXPECT_THROW(modelo.EscolheTipo(TipoArquivo::PlanilhaExcel), FalhaArquivo);
+  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+  EXPECT_TRUE(interacao.chamadas.empty());
 }
 
 TEST_F(ArquivosParametrizacaoTeste, EscolherNomeCarregaArquivoAtualizado) {
   Escreve(Simples("Antigo.xml"), LeArquivo(kFixtures / "registro_alteracoes.xml"));
-  modelo.CmbArquivosClick("Antigo");
+  EXPECT_EQ(modelo.EscolheParametrizacao("Antigo"), ResultadoEscolha::Carregada);
   EXPECT_TRUE(interacao.chamadas.empty()) << interacao.chamadas[0].texto;
   TabelaParametrizacao esperada = CatalogoCom([](auto& l) {
     Linha(l, IdCampo::mvtmp_codcliente).coluna = 3;
@@ -121,15 +145,16 @@ TEST_F(ArquivosParametrizacaoTeste, EscolherSemArquivoOuVazio) {
   TabelaParametrizacao editadaAntes = modelo.CdsTemp();
 
   for (const char* nome : {"A.XML", "nada", "../Simples/A", "Pasta"}) {
-    modelo.CmbArquivosClick(nome);
+    EXPECT_EQ(modelo.EscolheParametrizacao(nome), ResultadoEscolha::NaoEncontrada) << nome;
     EXPECT_EQ(modelo.CdsTemp(), editadaAntes) << nome;
   }
   EXPECT_EQ(interacao.Mensagens(),
             std::vector<std::string>(4, "Arquivo não encontrado."_cp.data()));
-  EXPECT_EQ(interacao.chamadas[0].tipo, kDialogoErro);
+  EXPECT_EQ(interacao.chamadas[0].tipo, TipoDialogo::Erro);
   // The empty entry (blanks only too) reloads the catalogue without asking.
-  modelo.CmbArquivosClick(" ");
+  EXPECT_EQ(modelo.EscolheParametrizacao(" "), ResultadoEscolha::Catalogo);
   EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+  EXPECT_EQ(interacao.chamadas.size(), 4u);
 }
 
 TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
@@ -144,19 +169,18 @@ TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.motivo);
-    interacao.chamadas.clear();
     Escreve(Simples("Ruim.xml"), caso.bytes);
-    modelo.CmbArquivosClick("Ruim");
-    ASSERT_EQ(interacao.Mensagens().size(), 1u);
-    std::string mensagem = interacao.Mensagens()[0];
-    EXPECT_TRUE(mensagem.starts_with("Erro ao carregar o arquivo: \r\rO arquivo '" +
-                                     TextoDoCaminho(Simples("Ruim.xml")) + "'"))
+    EXPECT_THROW(modelo.EscolheParametrizacao("Ruim"), FalhaFormato);
+    std::string mensagem = teste::MensagemDaFalha([&] { modelo.EscolheParametrizacao("Ruim"); });
+    EXPECT_TRUE(mensagem.starts_with("O arquivo '" + TextoDoCaminho(Simples("Ruim.xml")) + "'"))
         << mensagem;
     EXPECT_NE(mensagem.find(caso.motivo), std::string::npos) << mensagem;
     EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
     EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
+    EXPECT_EQ(modelo.ArquivoEscolhido(), "Ruim");
     EXPECT_THROW(modelo.ValidaXML(Simples("Ruim.xml")), FalhaFormato);
     EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
+    EXPECT_TRUE(interacao.chamadas.empty());
   }
 }
 
@@ -229,7 +253,7 @@ TEST_F(ArquivosParametrizacaoTeste, SalvaNaPastaDoTipoERecarrega) {
   modelo.CdsTemp().Altera(2, editada);
   TabelaParametrizacao salva = modelo.CdsTemp();
 
-  EXPECT_EQ(modelo.BtnSalvarClick("Teste "), ResultadoSalvar::Salvo);
+  EXPECT_EQ(modelo.SalvaParametrizacao("Teste "), ResultadoSalvar::Salvo);
   fs::path arquivo = pasta() / "Layouts" / "Header_Detalhe" / "Teste .xml";
   EXPECT_EQ(LeArquivo(arquivo), EscrevePacoteDados(salva));
   EXPECT_EQ(modelo.Arquivos(), (std::vector<std::string>{"", "Teste "}));
@@ -241,10 +265,10 @@ TEST_F(ArquivosParametrizacaoTeste, SalvaNaPastaDoTipoERecarrega) {
 TEST_F(ArquivosParametrizacaoTeste, NomeExistentePerguntaAntesDeSobrepor) {
   Escreve(Simples("Teste.xml"), "antigo");
   interacao.respostas = {mrNo, mrYes};
-  EXPECT_EQ(modelo.BtnSalvarClick("TESTE"), ResultadoSalvar::Salvo);  // another file here
-  EXPECT_EQ(modelo.BtnSalvarClick("Teste"), ResultadoSalvar::NaoSobrepor);
+  EXPECT_EQ(modelo.SalvaParametrizacao("TESTE"), ResultadoSalvar::Salvo);  // another file here
+  EXPECT_EQ(modelo.SalvaParametrizacao("Teste"), ResultadoSalvar::NaoSobrepor);
   EXPECT_EQ(LeArquivo(Simples("Teste.xml")), "antigo");
-  EXPECT_EQ(modelo.BtnSalvarClick("Teste"), ResultadoSalvar::Salvo);
+  EXPECT_EQ(modelo.SalvaParametrizacao("Teste"), ResultadoSalvar::Salvo);
   EXPECT_EQ(LeArquivo(Simples("Teste.xml")), EscrevePacoteDados(TabelaCatalogo()));
   // Of the names equal but for letter case, the one just saved is selected.
   EXPECT_EQ(modelo.Arquivos(), (std::vector<std::string>{"", "TESTE", "Teste"}));
@@ -254,19 +278,19 @@ TEST_F(ArquivosParametrizacaoTeste, NomeExistentePerguntaAntesDeSobrepor) {
   for (const teste::ChamadaInteracao& c : interacao.chamadas) {
     EXPECT_EQ(c.metodo, "Pergunta");
     EXPECT_EQ(c.texto, "O nome informado já existe.\r\rDeseja sobrepor?"_cp);
-    EXPECT_EQ(c.tipo, kDialogoPergunta);
-    EXPECT_EQ(c.botoes, kBotoesSimNao);
+    EXPECT_EQ(c.tipo, TipoDialogo::Pergunta);
+    EXPECT_EQ(c.botoes, BotoesDialogo::SimNao);
   }
 }
 
 TEST_F(ArquivosParametrizacaoTeste, NomeInvalidoERecusado) {
   fs::remove_all(pasta() / "Layouts");
   for (const char* nome : {"", "   ", "../fora", "a/b", "a\\b", "..", ".", "a..b"}) {
-    EXPECT_EQ(modelo.BtnSalvarClick(nome), ResultadoSalvar::NomeInvalido) << nome;
+    EXPECT_EQ(modelo.SalvaParametrizacao(nome), ResultadoSalvar::NomeInvalido) << nome;
   }
   for (const teste::ChamadaInteracao& c : interacao.chamadas) {
     EXPECT_EQ(c.texto, "Digite um nome válido."_cp);
-    EXPECT_EQ(c.tipo, kDialogoInformacao);
+    EXPECT_EQ(c.tipo, TipoDialogo::Informacao);
   }
   EXPECT_EQ(interacao.chamadas.size(), 8u);
   // The folders are made before the name is looked at; nothing is written anywhere.
@@ -277,7 +301,7 @@ TEST_F(ArquivosParametrizacaoTeste, NomeInvalidoERecusado) {
 
 TEST_F(ArquivosParametrizacaoTeste, FalhaAoGravarSobeEDeixaOQueHavia) {
   fs::create_directories(Simples("Pasta.xml") / "dentro");
-  EXPECT_THROW(modelo.BtnSalvarClick("Pasta"), FalhaArquivo);
+  EXPECT_THROW(modelo.SalvaParametrizacao("Pasta"), FalhaArquivo);
   // A folder in the way is no existing file: nothing is asked before the write fails.
   EXPECT_TRUE(interacao.chamadas.empty());
   EXPECT_TRUE(fs::is_directory(Simples("Pasta.xml") / "dentro"));

@@ -37,13 +37,13 @@ class CarregaArquivoTeste : public ::testing::Test {
   EstadoPrevia Carrega(fs::path arquivo, TipoArquivo tipo, std::string linhaInicial = "0",
                        std::string separador = ";") {
     PedidoCarga pedido{std::move(arquivo), tipo, std::move(separador), std::move(linhaInicial)};
-    return CarregaArquivo(pedido, interacao_);
+    return CarregaArquivo(pedido, interacao_, interacao_);
   }
 
   void EsperaFalha(const EstadoPrevia& e, const std::string& mensagem) {
     EXPECT_EQ(interacao_.Mensagens(), std::vector<std::string>{mensagem});
     ASSERT_FALSE(interacao_.chamadas.empty());
-    EXPECT_EQ(interacao_.chamadas.back().tipo, kDialogoErro);
+    EXPECT_EQ(interacao_.chamadas.back().tipo, TipoDialogo::Erro);
     EXPECT_TRUE(e.arquivo.empty());
     EXPECT_EQ(e.status, kStatusSelecioneArquivo);
     EXPECT_EQ(e.visivel, PreviaVisivel::Nenhuma);
@@ -148,8 +148,8 @@ TEST_F(CarregaArquivoTeste, SeparadorMontaAGradeSobDemanda) {
   ASSERT_EQ(interacao_.chamadas.size(), 2u);
   EXPECT_EQ(interacao_.chamadas[0].metodo, "IniciaProgresso");
   EXPECT_EQ(interacao_.chamadas[0].texto, kLegendaCarregandoArquivo);
-  EXPECT_EQ(interacao_.chamadas[0].tipo, 4);
-  EXPECT_EQ(interacao_.chamadas[0].botoes, 0);
+  EXPECT_EQ(interacao_.chamadas[0].maximo, 4);
+  EXPECT_FALSE(interacao_.chamadas[0].interrompivel);
   EXPECT_EQ(interacao_.passos, 4);
   EXPECT_EQ(interacao_.chamadas[1].metodo, "TerminaProgresso");
 }
@@ -234,7 +234,7 @@ TEST_F(CarregaArquivoTeste, PlanilhaQueNaoEPlanilhaFalha) {
 TEST_F(CarregaArquivoTeste, SelecionaArquivoInexistenteMantemOCarregado) {
   EstadoPrevia atual = Carrega(kFixtures / "simples.txt", TipoArquivo::Simples);
   PedidoCarga pedido{pasta_ / "nao_existe.txt", TipoArquivo::Simples, "", "0"};
-  EstadoPrevia e = SelecionaArquivo(pedido, atual, interacao_);
+  EstadoPrevia e = SelecionaArquivo(pedido, atual, interacao_, interacao_);
   EXPECT_EQ(e.arquivo, atual.arquivo);
   EXPECT_EQ(e.previa, atual.previa);
   EXPECT_EQ(e.status, "");
@@ -242,7 +242,7 @@ TEST_F(CarregaArquivoTeste, SelecionaArquivoInexistenteMantemOCarregado) {
   // Nothing left to show: the preview asks for a file.
   atual.arquivo = pasta_ / "sumiu.txt";
   pedido.arquivo.clear();
-  e = SelecionaArquivo(pedido, atual, interacao_);
+  e = SelecionaArquivo(pedido, atual, interacao_, interacao_);
   EXPECT_EQ(e.status, kStatusSelecioneArquivo);
   EXPECT_EQ(e.visivel, PreviaVisivel::Nenhuma);
   EXPECT_TRUE(interacao_.Mensagens().empty());
@@ -254,12 +254,12 @@ TEST_F(CarregaArquivoTeste, SelecionaArquivoPastaNaoEArquivo) {
   fs::create_directories(pasta);
   PedidoCarga pedido{pasta, TipoArquivo::Simples, "", "0"};
   EstadoPrevia atual = Carrega(kFixtures / "simples.txt", TipoArquivo::Simples);
-  EstadoPrevia e = SelecionaArquivo(pedido, atual, interacao_);
+  EstadoPrevia e = SelecionaArquivo(pedido, atual, interacao_, interacao_);
   EXPECT_EQ(e.arquivo, atual.arquivo);
   EXPECT_EQ(e.previa, atual.previa);
 
   atual.arquivo = pasta;
-  e = SelecionaArquivo(pedido, atual, interacao_);
+  e = SelecionaArquivo(pedido, atual, interacao_, interacao_);
   EXPECT_EQ(e.status, kStatusSelecioneArquivo);
   EXPECT_EQ(e.visivel, PreviaVisivel::Nenhuma);
   EXPECT_TRUE(interacao_.Mensagens().empty());
@@ -267,7 +267,7 @@ TEST_F(CarregaArquivoTeste, SelecionaArquivoPastaNaoEArquivo) {
 
 TEST_F(CarregaArquivoTeste, SelecionaArquivoExistenteCarrega) {
   PedidoCarga pedido{kFixtures / "header_detalhe.txt", TipoArquivo::HeaderDetalhe, "", "0"};
-  EstadoPrevia e = SelecionaArquivo(pedido, EstadoPrevia{}, interacao_);
+  EstadoPrevia e = SelecionaArquivo(pedido, EstadoPrevia{}, interacao_, interacao_);
   EXPECT_EQ(e.qtde, "Total de Registros: 2");
 }
 

@@ -90,6 +90,8 @@ TEST_F(ComandoPrevia, FalhasNaSaidaDeErrosComStatus2) {
        "Não foi possível abrir o arquivo '/nao/existe.txt': o arquivo ou a pasta não existe.\n"},
       {{"--tipo", "separador", "--arquivo", kTexto + "separador.csv"},
        "Informe o separador de campos (--separador). (versalto-cli previa --ajuda)\n"},
+      {{"--tipo", "simples", "--arquivo", "x", "--outra", "y"},
+       "Opção desconhecida: --outra. (versalto-cli previa --ajuda)\n"},
       {{"--tipo", "csv", "--arquivo", "x"},
        "Tipo desconhecido: use simples, header-detalhe, planilha ou separador. (versalto-cli "
        "previa --ajuda)\n"},

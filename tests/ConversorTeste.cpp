@@ -9,9 +9,11 @@
 
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/InteracaoFalsa.h"
+#include "apoio/MensagemDaFalha.h"
 #include "apoio/NomesNaPasta.h"
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
+#include "support/Erros.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -19,6 +21,7 @@ namespace {
 
 using teste::AmbienteMaquina;
 using teste::InteracaoFalsa;
+using teste::MensagemDaFalha;
 
 std::string T(std::string_view v) {
   return std::string(v);
@@ -103,7 +106,7 @@ class ConversorTeste : public ::testing::Test {
 
   AmbienteMaquina maquina;
   InteracaoFalsa interacao;
-  Conversor conversor{interacao};
+  Conversor conversor{interacao, interacao};
 };
 
 TEST_F(ConversorTeste, XmlSemModeloRecusaSemTocarEmNada) {
@@ -111,18 +114,18 @@ TEST_F(ConversorTeste, XmlSemModeloRecusaSemTocarEmNada) {
   conversor.DefineSalvaConfiguracoes([&] { ++salvas; });
   conversor.Configuracao().saida = TipoSaida::XmlOutros;
   FonteDe(2);
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
   EXPECT_EQ(interacao.Mensagens(),
             std::vector<std::string>{"Arquivo: " + maquina.pasta.string() +
                                      T("/template_xml_outros.txt\rNão encontrado!"_cp)});
-  EXPECT_EQ(interacao.chamadas.at(0).tipo, kDialogoErro);
+  EXPECT_EQ(interacao.chamadas.at(0).tipo, TipoDialogo::Erro);
   EXPECT_EQ(salvas, 0);
   EXPECT_EQ(conversor.Execucao().totalRegistros, 0);
 }
 
 TEST_F(ConversorTeste, SemParametrizacaoRecusa) {
   conversor.Configuracao().parametrizacao = "  ";
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
   EXPECT_EQ(interacao.Mensagens(),
             std::vector<std::string>{
                 T("Nenhuma parametrização selecionada!\r\rFavor selecionar uma parametrização para "
@@ -159,7 +162,7 @@ TEST_F(ConversorTeste, ProblemasDaParametrizacaoPorTipo) {
   for (const Caso& c : casos) {
     ++maquina.instante.hora.segundo;  // each error log in a second of its own
     InteracaoFalsa falsa;
-    Conversor outro(falsa);
+    Conversor outro(falsa, falsa);
     TabelaParametrizacao t = TabelaPequena();
     Altera(t, "mvtmp_ramo", [](LinhaParametrizacao& l) {
       l.padrao.reset();
@@ -196,7 +199,7 @@ TEST_F(ConversorTeste, ProblemasImpedemAExecucao) {
   TabelaParametrizacao t = TabelaPequena();
   Altera(t, "mvtmp_ramo", [](LinhaParametrizacao& l) { l.padrao.reset(); });
   conversor.Modelo().CdsTemp() = t;
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
   EXPECT_EQ(interacao.janelas.size(), 1u);
   EXPECT_TRUE(interacao.Mensagens().empty());
   EXPECT_EQ(conversor.Execucao().totalRegistros, 0);
@@ -205,23 +208,23 @@ TEST_F(ConversorTeste, ProblemasImpedemAExecucao) {
 TEST_F(ConversorTeste, LinhasDaFaixaRecusadas) {
   FonteDe(2);
   conversor.Configuracao().linhaInicial = "-1";
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
   conversor.Configuracao().linhaInicial = "1";
   conversor.Configuracao().linhaFinal.reset();
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Recusada);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
   conversor.Configuracao().linhaFinal = 2;
   conversor.Configuracao().linhaInicial = "abc";
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
+  EXPECT_THROW(conversor.Converte(), FalhaConversao);
+  EXPECT_EQ(MensagemDaFalha([&] { conversor.Converte(); }), "'abc' is not a valid integer value");
   EXPECT_EQ(interacao.Mensagens(),
             (std::vector<std::string>{
                 T("É necessário informar a partir de qual linha estão os dados."_cp),
-                T("É necessário informar até qual linha estão os dados."_cp),
-                "Erro ao processar o arquivo: \r\r'abc' is not a valid integer value"}));
+                T("É necessário informar até qual linha estão os dados."_cp)}));
 }
 
 TEST_F(ConversorTeste, SimplesComErrosPerguntaEGravaOsValidos) {
   FonteDe(4);
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   const EstadoExecucao& e = conversor.Execucao();
   EXPECT_EQ(e.totalRegistros, 4);
   EXPECT_EQ(e.registrosValidos, 2);
@@ -230,7 +233,8 @@ TEST_F(ConversorTeste, SimplesComErrosPerguntaEGravaOsValidos) {
   ASSERT_EQ(interacao.chamadas.size(), 5u);
   EXPECT_EQ(interacao.chamadas[0].metodo, "IniciaProgresso");
   EXPECT_EQ(interacao.chamadas[0].texto, " Validando as gerações: "_cp);
-  EXPECT_EQ(interacao.chamadas[0].tipo, 4);  // the records in the range
+  EXPECT_EQ(interacao.chamadas[0].maximo, 4);  // the records in the range
+  EXPECT_TRUE(interacao.chamadas[0].interrompivel);
   EXPECT_EQ(interacao.chamadas[1].metodo, "TerminaProgresso");
   EXPECT_EQ(interacao.chamadas[2].metodo, "MostraJanelaErros");
   EXPECT_EQ(interacao.chamadas[3].metodo, "Pergunta");
@@ -264,16 +268,16 @@ TEST_F(ConversorTeste, FaixaDeLinhasENumerosDosRegistros) {
   for (const Caso& c : casos) {
     ++maquina.instante.hora.segundo;  // each error log in a second of its own
     InteracaoFalsa falsa;
-    Conversor outro(falsa);
+    Conversor outro(falsa, falsa);
     outro.Modelo().CdsTemp() = TabelaPequena();
     outro.Configuracao() = conversor.Configuracao();
     outro.Configuracao().saida = TipoSaida::XmlOutros;
     outro.Configuracao().linhaInicial = c.primeira;
     outro.Configuracao().linhaFinal = c.ultima;
-    EXPECT_EQ(outro.CmdProcessarClick(), ResultadoConversao::Concluida);
+    EXPECT_EQ(outro.Converte(), ResultadoConversao::Concluida);
     EXPECT_EQ(outro.Execucao().totalRegistros, c.total) << c.primeira;
     EXPECT_EQ(LinhasComErro(falsa), c.erros) << c.primeira;
-    EXPECT_EQ(falsa.chamadas.at(0).tipo, c.total);
+    EXPECT_EQ(falsa.chamadas.at(0).maximo, c.total);
     EXPECT_TRUE(falsa.Mensagens().back().starts_with("Conversão Finalizada."_cp));
   }
 }
@@ -282,7 +286,7 @@ TEST_F(ConversorTeste, FaixaVaziaNoTextoMostraBESemResumo) {
   FonteDe(4);
   conversor.Configuracao().linhaInicial = "3";
   conversor.Configuracao().linhaFinal = 2;
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   ASSERT_EQ(interacao.Mensagens().size(), 1u);
   EXPECT_TRUE(interacao.Mensagens()[0].starts_with("Total de registros : 0."));
   EXPECT_TRUE(Cnv().empty());
@@ -292,7 +296,7 @@ TEST_F(ConversorTeste, InterrupcaoTerminaDepoisDoRegistroAtual) {
   FonteDe(100);
   interacao.interromperNoPasso = 10;
   interacao.respostas = {mrYes};
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   EXPECT_EQ(conversor.Execucao().totalRegistros, 10);
   EXPECT_TRUE(conversor.Execucao().processamentoInterrompido);
   EXPECT_TRUE(interacao.Mensagens().back().starts_with("Conversão realizada com SUCESSO."_cp));
@@ -310,10 +314,10 @@ TEST_F(ConversorTeste, HeaderDetalheConvertePares) {
   conversor.Configuracao().tipo = TipoArquivo::HeaderDetalhe;
   conversor.Configuracao().linhaInicial = "3";
   conversor.Configuracao().linhaFinal = 7;
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   EXPECT_EQ(conversor.Execucao().totalRegistros, 3);
   EXPECT_EQ(LinhasComErro(), std::vector<std::string>{"Linha 5:"});
-  EXPECT_EQ(interacao.chamadas.at(0).tipo, 3);
+  EXPECT_EQ(interacao.chamadas.at(0).maximo, 3);
   std::string saida = AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / Cnv().at(0));
   EXPECT_EQ(saida.substr(14, 6), "000002");
   EXPECT_EQ(saida.substr(571 + 14, 6), "000004");
@@ -322,19 +326,18 @@ TEST_F(ConversorTeste, HeaderDetalheConvertePares) {
 TEST_F(ConversorTeste, HeaderDetalheComLinhasImparesFalha) {
   Fonte("0001\r\n    SP\r\n0002\r\n");
   conversor.Configuracao().tipo = TipoArquivo::HeaderDetalhe;
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
-  EXPECT_EQ(interacao.Mensagens().back(),
-            T("Erro ao processar o arquivo: \r\rO arquivo selecionado não se trata de um arquivo "
-              "do tipo Header/Detalhe."_cp));
+  EXPECT_EQ(MensagemDaFalha([&] { conversor.Converte(); }),
+            T("O arquivo selecionado não se trata de um arquivo do tipo Header/Detalhe."_cp));
+  EXPECT_TRUE(interacao.Mensagens().empty());
 }
 
 TEST_F(ConversorTeste, SequenciaXmlContinuaDeUmaExecucaoParaAOutra) {
   FonteDe(3);
   Modelo("<d>[Numero]</d>");
   conversor.Configuracao().saida = TipoSaida::XmlOutros;
-  conversor.CmdProcessarClick();
+  conversor.Converte();
   ++maquina.instante.hora.segundo;
-  conversor.CmdProcessarClick();
+  conversor.Converte();
   EXPECT_EQ(conversor.Execucao().sequenciaXml, 4);
   EXPECT_EQ(Cnv(), (std::vector<std::string>{
                        "Versalto_110425_102030_001.XML", "Versalto_110425_102030_002.XML",
@@ -353,11 +356,10 @@ TEST_F(ConversorTeste, PlanilhaRecomecaASequenciaXml) {
   c.arquivo = std::filesystem::path(VERSALTO_FIXTURES) / "saida" / "planilha.xls";
   c.linhaInicial = "2";
   c.colunasPrevia = 5;
-  conversor.Execucao().sequenciaXml = 40;
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   EXPECT_EQ(conversor.Execucao().sequenciaXml, 3);
   ++maquina.instante.hora.segundo;
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   EXPECT_EQ(conversor.Execucao().sequenciaXml, 3);
   EXPECT_EQ(Cnv(), (std::vector<std::string>{
                        "Versalto_110425_102030_001.XML", "Versalto_110425_102030_002.XML",
@@ -378,23 +380,23 @@ TEST_F(ConversorTeste, SeparadorConverteAFaixaSemALinhaFinalEmBranco) {
   conversor.Configuracao().linhaInicial = "2";
   conversor.Configuracao().linhaFinal = 3;
   interacao.respostas = {mrNo};
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Concluida);
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   EXPECT_EQ(conversor.Execucao().totalRegistros, 2);
   EXPECT_EQ(LinhasComErro(), std::vector<std::string>{"Linha 2:"});
   EXPECT_TRUE(Cnv().empty());  // answered Não
 
   conversor.Configuracao().linhaFinal = kUltimaLinha;
   ++maquina.instante.hora.segundo;
-  conversor.CmdProcessarClick();
+  conversor.Converte();
   EXPECT_EQ(conversor.Execucao().totalRegistros, 2);  // the blank last line is not a record
 }
 
 TEST_F(ConversorTeste, FalhaDeLeituraMostraMensagemSemRelatorio) {
   conversor.Configuracao().arquivo = maquina.raiz / "nao-existe.txt";
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
-  ASSERT_EQ(interacao.Mensagens().size(), 1u);
-  EXPECT_TRUE(interacao.Mensagens()[0].starts_with("Erro ao processar o arquivo: \r\r"));
-  EXPECT_NE(interacao.Mensagens()[0].find("nao-existe.txt"), std::string::npos);
+  EXPECT_THROW(conversor.Converte(), FalhaArquivo);
+  EXPECT_NE(MensagemDaFalha([&] { conversor.Converte(); }).find("nao-existe.txt"),
+            std::string::npos);
+  EXPECT_TRUE(interacao.Mensagens().empty());
   EXPECT_TRUE(interacao.janelas.empty());
   EXPECT_TRUE(Cnv().empty());
 }
@@ -405,9 +407,9 @@ TEST_F(ConversorTeste, FalhaNoMeioDaExecucaoNaoDeixaArquivoDeTexto) {
   Altera(t, "mvtmp_destino", [](LinhaParametrizacao& l) { l.condicao = "sem barras"; });
   conversor.Modelo().CdsTemp() = t;
   FonteDe(3);
-  EXPECT_EQ(conversor.CmdProcessarClick(), ResultadoConversao::Falhou);
-  EXPECT_TRUE(interacao.Mensagens().back().starts_with("Erro ao processar o arquivo: \r\r"));
-  EXPECT_EQ(interacao.chamadas.back().metodo, "MostraMensagem");
+  EXPECT_THROW(conversor.Converte(), Falha);
+  // The progress panel is put away before the failure goes up.
+  EXPECT_EQ(interacao.chamadas.back().metodo, "TerminaProgresso");
   EXPECT_TRUE(Cnv().empty());
 }
 

@@ -270,6 +270,7 @@ TEST_F(ConverterCli, PlanilhaComColunaQueNaoExisteERecusada) {
 
 TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
   Parametrizacao("Simples", "Teste", "Simples.xml");
+  std::ofstream(pasta / "Layouts" / "Simples" / "Ruim.xml") << "<DATAPACKET Version=\"2.0\">";
   const std::string fonte = " --arquivo '" + (kFixtures / "simples.txt").string() + "'";
   struct Caso {
     std::string argumentos;
@@ -281,7 +282,11 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
       {"--tipo simples --parametrizacao Teste --saida pdf" + fonte, "Saída desconhecida"},
       {"--tipo simples --parametrizacao Teste --linha-final x" + fonte, "Linha final inválida"},
       {"--tipo separador --parametrizacao Teste" + fonte, "Informe o separador de campos"},
+      {"--tipo simples --outra x --parametrizacao Teste" + fonte, "Opção desconhecida: --outra."},
       {"--tipo simples --parametrizacao Outra" + fonte, "Arquivo não encontrado.\n"},
+      {"--tipo simples --parametrizacao Ruim" + fonte,
+       "Erro ao carregar o arquivo: \n\nO arquivo '" +
+           (pasta / "Layouts/Simples/Ruim.xml").string() + "' não é um pacote de dados válido"},
       {"--tipo simples --parametrizacao Teste --arquivo '" + (raiz / "nao-existe.txt").string() +
            "'",
        "Erro ao processar o arquivo: \n\nNão foi possível"},

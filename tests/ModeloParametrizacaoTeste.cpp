@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio/InteracaoFalsa.h"
+#include "apoio/MensagemDaFalha.h"
 #include "apoio/PastaProgramaTemporaria.h"
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
@@ -26,9 +27,9 @@ TEST_F(ModeloParametrizacaoTeste, RecargaDoCatalogoSempreDaOMesmo) {
   // A Temp.xml of another structure left by an earlier run.
   GravaArquivoAtomico(pasta() / "Temp.xml", "<outra coisa/>");
   for (int vez = 0; vez < 3; ++vez) {
-    ASSERT_TRUE(modelo.MontaCDS());
+    ASSERT_NO_THROW(modelo.MontaCDS());
     EXPECT_EQ(modelo.CdsTemp().Quantidade(), 0u);
-    ASSERT_TRUE(modelo.CarregaCDS());
+    ASSERT_NO_THROW(modelo.CarregaCDS());
     EXPECT_FALSE(modelo.Carregando());
     EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
     EXPECT_EQ(LeArquivo(pasta() / "Temp.xml"), catalogo);
@@ -68,30 +69,33 @@ TEST_F(ModeloParametrizacaoTeste, ValoresIniciaisDoCatalogo) {
   EXPECT_EQ(t[44].valorDefault, std::optional<std::string>("S=Sim"));  // mvtmp_merc_nova
 }
 
-TEST_F(ModeloParametrizacaoTeste, FalhasMostramOPrefixoDaOperacao) {
+TEST_F(ModeloParametrizacaoTeste, FalhasSobemComASuaMensagem) {
   modelo.MontaCDS();
   modelo.CarregaCDS();
-  EXPECT_FALSE(modelo.IncluiCampo("mvtmp_x", "X", "Inteiro", 1, "N", "", ""));
+  EXPECT_EQ(teste::MensagemDaFalha(
+                [&] { modelo.IncluiCampo("mvtmp_x", "X", "Inteiro", 1, "N", "", ""); }),
+            "Key violation.");
   EXPECT_EQ(modelo.CdsTemp().Quantidade(), 51u);
 
   // P/Temp.xml cannot be written where a folder stands in its way.
   std::filesystem::remove(pasta() / "Temp.xml");
   std::filesystem::create_directories(pasta() / "Temp.xml" / "dentro");
-  EXPECT_FALSE(modelo.MontaCDS());
-  EXPECT_FALSE(modelo.CarregaCDS());
+  std::string falhaTemp = teste::MensagemDaFalha([&] { modelo.MontaCDS(); });
+  EXPECT_NE(falhaTemp.find("Temp.xml"), std::string::npos);
+  EXPECT_EQ(teste::MensagemDaFalha([&] { modelo.CarregaCDS(); }), falhaTemp);
   EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
   EXPECT_FALSE(modelo.Carregando());
+  EXPECT_TRUE(interacao.chamadas.empty());
 
-  std::vector<std::string> prefixos = {"Erro ao criar campo: \r\rKey violation.",
-                                       "Erro ao criar tabela: \r\rN"_cp.data(),
-                                       "Erro ao carregar dados: \r\rN"_cp.data()};
-  ASSERT_EQ(interacao.chamadas.size(), prefixos.size());
-  for (std::size_t i = 0; i < prefixos.size(); ++i) {
-    EXPECT_TRUE(interacao.chamadas[i].texto.starts_with(prefixos[i]))
-        << interacao.chamadas[i].texto;
-    EXPECT_EQ(interacao.chamadas[i].tipo, kDialogoErro);
+  // Reloading the catalogue shows each step's failure with its prefix and runs the next step.
+  EXPECT_FALSE(modelo.RecarregaCatalogo());
+  EXPECT_EQ(interacao.Mensagens(),
+            (std::vector<std::string>{"Erro ao criar tabela: \r\r" + falhaTemp,
+                                      "Erro ao carregar dados: \r\r" + falhaTemp}));
+  for (const teste::ChamadaInteracao& c : interacao.chamadas) {
+    EXPECT_EQ(c.tipo, TipoDialogo::Erro);
   }
-  EXPECT_NE(interacao.chamadas[1].texto.find("Temp.xml"), std::string::npos);
+  EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
 }
 
 TEST_F(ModeloParametrizacaoTeste, GradePorTipoDeArquivo) {

@@ -33,7 +33,7 @@ TEST_P(FormatoCasos, Aplica) {
   } else {
     ASSERT_EQ(interacao.chamadas.size(), 1u);
     EXPECT_EQ(interacao.chamadas[0].texto, "Erro ao aplicar formato: \r\r" + std::string(c.falha));
-    EXPECT_EQ(interacao.chamadas[0].tipo, kDialogoErro);
+    EXPECT_EQ(interacao.chamadas[0].tipo, TipoDialogo::Erro);
   }
 }
 

@@ -144,8 +144,8 @@ TEST_F(RelatorioErrosTeste, ErrosEValidosPerguntaAEGravaSoComSim) {
   ASSERT_EQ(interacao.chamadas.size(), 2u);
   EXPECT_EQ(interacao.chamadas[0].metodo, "MostraJanelaErros");
   EXPECT_EQ(interacao.chamadas[1].metodo, "Pergunta");
-  EXPECT_EQ(interacao.chamadas[1].tipo, kDialogoPergunta);
-  EXPECT_EQ(interacao.chamadas[1].botoes, kBotoesSimNao);
+  EXPECT_EQ(interacao.chamadas[1].tipo, TipoDialogo::Pergunta);
+  EXPECT_EQ(interacao.chamadas[1].botoes, BotoesDialogo::SimNao);
   EXPECT_EQ(interacao.chamadas[1].texto,
             "Total de registros : 3.\r"
             "Registros Válidos  : 1.\r"
@@ -205,7 +205,7 @@ TEST_F(RelatorioErrosTeste, TodosIgnoradosOuNenhumRegistroMostramB) {
                 "Documento.\r"
                 "\r"
                 "Conversão não foi realizada para este arquivo."_cp)});
-  EXPECT_EQ(interacao.chamadas.at(0).tipo, kDialogoInformacao);
+  EXPECT_EQ(interacao.chamadas.at(0).tipo, TipoDialogo::Informacao);
   EXPECT_FALSE(execucao.arquivoGerado);
 
   EstadoExecucao vazia;

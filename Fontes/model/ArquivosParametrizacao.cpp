@@ -7,6 +7,7 @@
 #include "model/PacoteDados.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
@@ -62,57 +63,58 @@ std::filesystem::path ModeloParametrizacao::CaminhoArquivo(std::string_view nome
   return PastaTipo() / CaminhoDoTexto(std::string(nome) + ".xml");
 }
 
-void ModeloParametrizacao::MontaComboArquivos() {
+void ModeloParametrizacao::EscolheTipo(TipoArquivo novo) {
+  tipo = novo;
+  RecarregaCatalogo();
+  CriaPastaTipo();
+  ExecutaOperacao(dialogos, Operacao::ListarArquivos, [&] { ListaParametrizacoes(); });
+}
+
+void ModeloParametrizacao::ListaParametrizacoes() {
   arquivos.assign(1, std::string());
   arquivoEscolhido.clear();
-  try {
-    for (const std::filesystem::path& pasta : {PastaLayouts(), PastaTipo()}) {
-      std::error_code erro;
-      if (!std::filesystem::is_directory(pasta, erro)) {
-        interacao.MostraMensagem(
-            std::string("Não foi encontrada a pasta '"_cp) + TextoDoCaminho(pasta) + "'.",
-            kDialogoErro);
-        return;
-      }
+  for (const std::filesystem::path& pasta : {PastaLayouts(), PastaTipo()}) {
+    std::error_code erro;
+    if (!std::filesystem::is_directory(pasta, erro)) {
+      dialogos.MostraMensagem(
+          std::string("Não foi encontrada a pasta '"_cp) + TextoDoCaminho(pasta) + "'.",
+          TipoDialogo::Erro);
+      return;
     }
-    std::vector<std::string> nomes;
-    for (const std::filesystem::directory_entry& entrada : ListaPasta(PastaTipo())) {
-      std::string nome = TextoDoCaminho(entrada.path().filename());
-      std::error_code erro;
-      // Ordinary files only: hidden ones (and the temporary files of a rewrite) are skipped.
-      if (nome.starts_with('.') || !entrada.is_regular_file(erro) || !TerminaEmXml(nome)) continue;
-      nomes.push_back(SubstituiTodos(nome, ".xml", ""));
-    }
-    std::sort(nomes.begin(), nomes.end(), MenorSemCaixa);
-    arquivos.insert(arquivos.end(), nomes.begin(), nomes.end());
-  } catch (const std::exception& falha) {
-    MostraErro("Erro ao listar arquivos: ", falha);
   }
+  std::vector<std::string> nomes;
+  for (const std::filesystem::directory_entry& entrada : ListaPasta(PastaTipo())) {
+    std::string nome = TextoDoCaminho(entrada.path().filename());
+    std::error_code erro;
+    // Ordinary files only: hidden ones (and the temporary files of a rewrite) are skipped.
+    if (nome.starts_with('.') || !entrada.is_regular_file(erro) || !TerminaEmXml(nome)) continue;
+    nomes.push_back(SubstituiTodos(nome, ".xml", ""));
+  }
+  std::sort(nomes.begin(), nomes.end(), MenorSemCaixa);
+  arquivos.insert(arquivos.end(), nomes.begin(), nomes.end());
 }
 
 void ModeloParametrizacao::CarregaArquivo(const std::filesystem::path& caminho) {
   cdsTemp = LeTabelaParametrizacao(caminho);
-  FormataGrid();
+  ExecutaOperacao(dialogos, Operacao::FormatarGrid, [&] { FormataGrid(); });
 }
 
-void ModeloParametrizacao::CmbArquivosClick(std::string_view texto) {
+ResultadoEscolha ModeloParametrizacao::EscolheParametrizacao(std::string_view texto) {
   arquivoEscolhido = std::string(texto);
-  try {
-    // A name that would leave the kind folder (from a remembered setting) is never opened, so
-    // that no file elsewhere can be rewritten by the reconciliation.
-    if (NomeParametrizacaoSeguro(texto) && ArquivoExiste(CaminhoArquivo(texto))) {
-      ValidaXML(CaminhoArquivo(texto));
-      CarregaArquivo(CaminhoArquivo(texto));
-    } else if (!TrimView(texto).empty()) {
-      interacao.MostraMensagem(std::string("Arquivo não encontrado."_cp), kDialogoErro);
-    } else {
-      MontaCDS();
-      CarregaCDS();
-      FormataGrid();
-    }
-  } catch (const std::exception& falha) {
-    MostraErro("Erro ao carregar o arquivo: ", falha);
+  // A name that would leave the kind folder (from a remembered setting) is never opened, so
+  // that no file elsewhere can be rewritten by the reconciliation.
+  if (NomeParametrizacaoSeguro(texto) && ArquivoExiste(CaminhoArquivo(texto))) {
+    ValidaXML(CaminhoArquivo(texto));
+    CarregaArquivo(CaminhoArquivo(texto));
+    return ResultadoEscolha::Carregada;
   }
+  if (!TrimView(texto).empty()) {
+    dialogos.MostraMensagem(std::string("Arquivo não encontrado."_cp), TipoDialogo::Erro);
+    return ResultadoEscolha::NaoEncontrada;
+  }
+  RecarregaCatalogo();
+  ExecutaOperacao(dialogos, Operacao::FormatarGrid, [&] { FormataGrid(); });
+  return ResultadoEscolha::Catalogo;
 }
 
 void ModeloParametrizacao::ValidaXML(const std::filesystem::path& caminho) {
@@ -138,20 +140,20 @@ void ModeloParametrizacao::ValidaXML(const std::filesystem::path& caminho) {
   GravaTabelaParametrizacao(caminho, padrao);
 }
 
-ResultadoSalvar ModeloParametrizacao::BtnSalvarClick(std::string_view txtNome) {
+ResultadoSalvar ModeloParametrizacao::SalvaParametrizacao(std::string_view txtNome) {
   CriaPastaTipo();
   if (TrimView(txtNome).empty() || !NomeParametrizacaoSeguro(txtNome)) {
-    interacao.MostraMensagem(std::string("Digite um nome válido."_cp), kDialogoInformacao);
+    dialogos.MostraMensagem(std::string("Digite um nome válido."_cp), TipoDialogo::Informacao);
     return ResultadoSalvar::NomeInvalido;
   }
   std::filesystem::path caminho = CaminhoArquivo(txtNome);
   if (ArquivoExiste(caminho) &&
-      interacao.Pergunta(std::string("O nome informado já existe.\r\rDeseja sobrepor?"_cp),
-                         kDialogoPergunta, kBotoesSimNao) != mrYes) {
+      dialogos.Pergunta(std::string("O nome informado já existe.\r\rDeseja sobrepor?"_cp),
+                        TipoDialogo::Pergunta, BotoesDialogo::SimNao) != mrYes) {
     return ResultadoSalvar::NaoSobrepor;
   }
   GravaTabelaParametrizacao(caminho, cdsTemp);
-  MontaComboArquivos();
+  ExecutaOperacao(dialogos, Operacao::ListarArquivos, [&] { ListaParametrizacoes(); });
   // Names that differ only in letter case are one file where the program began, and two files
   // here: the one just written wins over the others.
   auto escolhido = std::find(arquivos.begin(), arquivos.end(), txtNome);

@@ -15,7 +15,7 @@ std::filesystem::path PastaLog() {
 
 // Names a finished error file and opens the window over it.
 void MostraJanela(std::string_view titulo, const std::filesystem::path& caminho,
-                  Interacao& interacao) {
+                  Dialogos& interacao) {
   interacao.MostraJanelaErros(JanelaErros{std::string(titulo), TextoDoCaminho(caminho), caminho});
 }
 
@@ -41,7 +41,7 @@ void ParaCadaLinha(std::string_view entrada, F&& f) {
 }
 
 // Separator and total, then the window.
-void MostraErrosDaExecucao(EstadoExecucao& execucao, ErrosDaExecucao& erros, Interacao& interacao) {
+void MostraErrosDaExecucao(EstadoExecucao& execucao, ErrosDaExecucao& erros, Dialogos& interacao) {
   std::filesystem::path caminho = erros.Conclui(
       execucao, {"\r", "Total de Erros: " + FormataMilhar(execucao.registrosComErro)});
   MostraJanela(kTituloErrosProcesso, caminho, interacao);
@@ -107,7 +107,7 @@ void ErrosDaExecucao::Descarta() noexcept {
 }
 
 void AbreJanelaErros(std::string_view titulo, const std::vector<std::string>& lista,
-                     Interacao& interacao) {
+                     Dialogos& interacao) {
   std::string conteudo;
   for (const std::string& entrada : lista) {
     ParaCadaLinha(entrada, [&](std::string_view linha) {
@@ -119,21 +119,21 @@ void AbreJanelaErros(std::string_view titulo, const std::vector<std::string>& li
   MostraJanela(titulo, PastaLog() / nome, interacao);
 }
 
-void MostraErros(EstadoExecucao& execucao, ErrosDaExecucao& erros, Interacao& interacao) {
+void MostraErros(EstadoExecucao& execucao, ErrosDaExecucao& erros, Dialogos& interacao) {
   if (!erros.Vazia(execucao)) MostraErrosDaExecucao(execucao, erros, interacao);
 }
 
 void FinalizaConversaoTxt(EstadoExecucao& execucao, ErrosDaExecucao& erros, SaidaTxt& saida,
-                          Interacao& interacao) {
+                          Dialogos& interacao) {
   bool grava = true;
   if (!erros.Vazia(execucao)) {
     MostraErrosDaExecucao(execucao, erros, interacao);
-    if (saida.QuantidadeLinhas() > 0 &&
-        interacao.Pergunta(ResumoA(execucao), kDialogoPergunta, kBotoesSimNao) != mrYes) {
+    if (saida.QuantidadeLinhas() > 0 && interacao.Pergunta(ResumoA(execucao), TipoDialogo::Pergunta,
+                                                           BotoesDialogo::SimNao) != mrYes) {
       grava = false;
     }
   } else if (execucao.totalRegistros == execucao.registrosIgnorados) {
-    interacao.MostraMensagem(ResumoB(execucao), kDialogoInformacao);
+    interacao.MostraMensagem(ResumoB(execucao), TipoDialogo::Informacao);
     grava = false;
   }
   if (grava && saida.QuantidadeLinhas() > 0) {

@@ -63,14 +63,14 @@ class ErrosDaExecucao {
 // Opens the error window with `titulo` over the entries of `lista`: saves their lines to a new
 // error log, then shows it. A log that cannot be written throws FalhaArquivo; nothing is shown.
 void AbreJanelaErros(std::string_view titulo, const std::vector<std::string>& lista,
-                     Interacao& interacao);
+                     Dialogos& interacao);
 
 // The end of an XML run: the error window when errors were listed.
-void MostraErros(EstadoExecucao& execucao, ErrosDaExecucao& erros, Interacao& interacao);
+void MostraErros(EstadoExecucao& execucao, ErrosDaExecucao& erros, Dialogos& interacao);
 
 // The end of a text run: the error window, question A or notice B, then the text file written
 // or its lines dropped.
 void FinalizaConversaoTxt(EstadoExecucao& execucao, ErrosDaExecucao& erros, SaidaTxt& saida,
-                          Interacao& interacao);
+                          Dialogos& interacao);
 
 }  // namespace versalto

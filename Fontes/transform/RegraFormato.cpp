@@ -6,6 +6,7 @@
 
 #include "source/texto/Split.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
 #include "transform/Caracteres.h"
@@ -364,17 +365,17 @@ void RegraFormato::AplicaDecimal(std::string& valor, AreaFormato& area) const {
 }
 
 void AplicaFormato(const RegraFormato& formato, std::string& valor, AreaFormato& area,
-                   Interacao& interacao) {
+                   Dialogos& interacao) {
   if (formato.Vazia()) return;
   try {
     formato.Aplica(valor, area);
   } catch (const Falha& f) {
-    interacao.MostraMensagem("Erro ao aplicar formato: \r\r" + std::string(f.what()), kDialogoErro);
+    MostraFalha(interacao, Operacao::AplicarFormato, f);
   }
 }
 
 void AplicaFormato(std::string& valor, std::string_view formato, std::string_view tipo,
-                   Interacao& interacao) {
+                   Dialogos& interacao) {
   AreaFormato area;
   AplicaFormato(RegraFormato(formato, tipo), valor, area, interacao);
 }

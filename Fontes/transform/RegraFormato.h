@@ -83,13 +83,13 @@ class RegraFormato {
   std::array<uint8_t, 3> indices_{0, 1, 2};
 };
 
-// Applies a prepared format to `valor`; a failure is shown through `interacao` as
-// "Erro ao aplicar formato: \r\r" + its text (error dialog) and leaves `valor` as it was.
+// Applies a prepared format to `valor`; a failure is shown through `interacao`
+// (Operacao::AplicarFormato) and leaves `valor` as it was.
 void AplicaFormato(const RegraFormato& formato, std::string& valor, AreaFormato& area,
-                   Interacao& interacao);
+                   Dialogos& interacao);
 
 // The same for one value of a row with the given FORMATO and TIPO.
 void AplicaFormato(std::string& valor, std::string_view formato, std::string_view tipo,
-                   Interacao& interacao);
+                   Dialogos& interacao);
 
 }  // namespace versalto

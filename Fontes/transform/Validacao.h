@@ -42,14 +42,14 @@ struct LinhaValidacao {
 // What the validators share while a run goes on: the record, the output kind, the year that
 // places two-digit years, and buffers reused from field to field.
 struct ContextoValidacao {
-  ContextoValidacao(EstadoRegistro& r, TipoSaida s, Interacao& i, int ano)
+  ContextoValidacao(EstadoRegistro& r, TipoSaida s, Dialogos& i, int ano)
       : registro(r), saida(s), interacao(i), anoAtual(ano) {}
   ContextoValidacao(const ContextoValidacao&) = delete;
   ContextoValidacao& operator=(const ContextoValidacao&) = delete;
 
   EstadoRegistro& registro;
   TipoSaida saida;
-  Interacao& interacao;
+  Dialogos& interacao;
   int anoAtual;
 
   // V, the value being validated: the row's slot itself, or `semCampo` for a row whose CAMPO

@@ -13,7 +13,7 @@ struct Validador::Implementacao {
 };
 
 Validador::Validador(const TabelaParametrizacao& tabela, TipoSaida saida, EstadoRegistro& registro,
-                     Interacao& interacao, int anoAtual)
+                     Dialogos& interacao, int anoAtual)
     : impl_(new Implementacao{{}, ContextoValidacao(registro, saida, interacao, anoAtual)}) {
   impl_->linhas.reserve(tabela.Quantidade());
   for (const LinhaParametrizacao& linha : tabela.Linhas())

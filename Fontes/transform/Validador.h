@@ -18,10 +18,10 @@ namespace versalto {
 
 class Validador {
  public:
-  // The table, the record state and the Interacao must outlive the validator; the table must not
+  // The table, the record state and the dialogs must outlive the validator; the table must not
   // change while it is in use. `anoAtual` places two-digit years.
   Validador(const TabelaParametrizacao& tabela, TipoSaida saida, EstadoRegistro& registro,
-            Interacao& interacao, int anoAtual);
+            Dialogos& interacao, int anoAtual);
   ~Validador();
   Validador(const Validador&) = delete;
   Validador& operator=(const Validador&) = delete;

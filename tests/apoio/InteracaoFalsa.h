@@ -1,29 +1,42 @@
 #pragma once
 
-// A scripted Interacao for tests: records every call and answers questions from a queue
-// (mrYes when the queue is empty).
+// Scripted dialogs and progress for tests: records every call, in order, and answers questions
+// from a queue (mrYes when the queue is empty).
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/Arquivos.h"
 #include "support/Interacao.h"
 
-namespace versalto::teste {
+namespace versalto {
+
+// Failed expectations name the kind and the buttons by their number.
+inline std::ostream& operator<<(std::ostream& saida, TipoDialogo tipo) {
+  return saida << "TipoDialogo " << static_cast<int>(tipo);
+}
+inline std::ostream& operator<<(std::ostream& saida, BotoesDialogo botoes) {
+  return saida << "BotoesDialogo " << static_cast<int>(botoes);
+}
+
+namespace teste {
 
 struct ChamadaInteracao {
   // "MostraMensagem", "Pergunta", "IniciaProgresso", "TerminaProgresso", "MostraJanelaErros"
   std::string metodo;
-  std::string texto;
-  int tipo = 0;
-  int botoes = 0;
+  std::string texto;  // the message, the question, the progress caption, the window's title
+  TipoDialogo tipo = TipoDialogo::Informacao;
+  BotoesDialogo botoes = BotoesDialogo::Ok;
+  int64_t maximo = 0;  // IniciaProgresso
+  bool interrompivel = false;
 };
 
-class InteracaoFalsa : public Interacao {
+class InteracaoFalsa : public Dialogos, public Progresso {
  public:
   void MostraMensagem(const std::string& texto, TipoDialogo tipo) override {
-    chamadas.push_back({"MostraMensagem", texto, tipo, kBotoesOk});
+    chamadas.push_back({"MostraMensagem", texto, tipo, BotoesDialogo::Ok});
   }
   int Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) override {
     chamadas.push_back({"Pergunta", texto, tipo, botoes});
@@ -32,20 +45,23 @@ class InteracaoFalsa : public Interacao {
     respostas.pop_front();
     return r;
   }
-  void IniciaProgresso(const std::string& legenda, int64_t maximo, bool interrompivel) override {
-    chamadas.push_back({"IniciaProgresso", legenda, static_cast<int>(maximo), interrompivel});
-    passos = 0;
-  }
-  void AvancaProgresso() override {
-    ++passos;
-    if (interromperNoPasso > 0 && passos >= interromperNoPasso) interromper = true;
-  }
-  void TerminaProgresso() override { chamadas.push_back({"TerminaProgresso", "", 0, 0}); }
-  bool InterrupcaoPedida() override { return interromper; }
   void MostraJanelaErros(const JanelaErros& janela) override {
-    chamadas.push_back({"MostraJanelaErros", janela.titulo, 0, 0});
+    chamadas.push_back({"MostraJanelaErros", janela.titulo});
     janelas.push_back(janela);
   }
+
+  void IniciaProgresso(const std::string& legenda, int64_t maximo, bool interrompivel) override {
+    ChamadaInteracao chamada{"IniciaProgresso", legenda};
+    chamada.maximo = maximo;
+    chamada.interrompivel = interrompivel;
+    chamadas.push_back(chamada);
+    passos = 0;
+  }
+  bool AvancaProgresso() override {
+    ++passos;
+    return interromperNoPasso == 0 || passos < interromperNoPasso;
+  }
+  void TerminaProgresso() override { chamadas.push_back({"TerminaProgresso", ""}); }
 
   // The lines of an error window: the lines of its error log.
   static std::vector<std::string> LinhasDaJanela(const JanelaErros& janela) {
@@ -73,8 +89,8 @@ class InteracaoFalsa : public Interacao {
   std::vector<JanelaErros> janelas;
   std::deque<int> respostas;
   int64_t passos = 0;
-  int64_t interromperNoPasso = 0;  // >0: asks for an interrupt once this many steps were made
-  bool interromper = false;
+  int64_t interromperNoPasso = 0;  // >0: the step of that number asks to stop
 };
 
-}  // namespace versalto::teste
+}  // namespace teste
+}  // namespace versalto

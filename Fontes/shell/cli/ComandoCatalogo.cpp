@@ -3,23 +3,23 @@
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
 #include "shell/cli/Comandos.h"
+#include "shell/cli/InteracaoTerminal.h"
 #include "shell/cli/Terminal.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 
 namespace versalto::cli {
 
 namespace {
 
 int Executa(const std::vector<std::string>& argumentos) {
-  if (argumentos.size() != 1) {
-    std::fputs("Uso: versalto-cli catalogo DESTINO.xml\n", stderr);
-    return kSaidaFalha;
-  }
+  if (auto saida = LeArgumentoUnico(argumentos, "versalto-cli catalogo DESTINO.xml")) return *saida;
   try {
     GravaTabelaParametrizacao(argumentos[0], TabelaCatalogo());
     return 0;
   } catch (const Falha& falha) {
-    EscreveTexto(stderr, falha.what());
+    InteracaoTerminal terminal;
+    MostraFalha(terminal, falha);
     return kSaidaFalha;
   }
 }

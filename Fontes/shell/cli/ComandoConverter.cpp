@@ -11,14 +11,16 @@
 #include "model/PacoteDados.h"
 #include "shell/cli/Comandos.h"
 #include "shell/cli/InteracaoTerminal.h"
+#include "shell/cli/Opcoes.h"
 #include "shell/cli/Terminal.h"
 #include "source/execucao/Conversor.h"
 #include "source/planilha/Planilha.h"
 #include "source/previa/LeituraPlanilha.h"
 #include "support/Arquivos.h"
+#include "support/DialogosComLog.h"
 #include "support/Erros.h"
 #include "support/Inicializacao.h"
-#include "support/InteracaoComLog.h"
+#include "support/MostraFalha.h"
 #include "support/Plataforma.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
@@ -75,45 +77,46 @@ struct Opcoes {
   std::string pastaPrograma;
 };
 
-int Recusa(const std::string& mensagem) {
-  std::fprintf(stderr, "%s (versalto-cli converter --ajuda)\n", mensagem.c_str());
-  return kSaidaFalha;
+constexpr std::string_view kComando = "converter";
+
+// The rules of the options, writing into `o`.
+std::vector<Opcao> RegrasDasOpcoes(Opcoes& o) {
+  return {
+      OpcaoTipo(o.tipo),
+      {"--parametrizacao", Guarda(o.parametrizacao)},
+      {"--arquivo", Guarda(o.arquivo)},
+      OpcaoSeparador(o.separador),
+      {"--linha-inicial",
+       [&o](const std::string& valor) -> RecusaOpcao {
+         o.linhaInicial = Utf8ParaCp1252(valor);
+         return std::nullopt;
+       }},
+      {"--linha-final",
+       [&o](const std::string& valor) -> RecusaOpcao {
+         char* fim = nullptr;
+         long long n = std::strtoll(valor.c_str(), &fim, 10);
+         if (valor.empty() || *fim != '\0') return "Linha final inválida: " + valor + ".";
+         o.linhaFinal = n;
+         return std::nullopt;
+       }},
+      {"--saida",
+       [&o](const std::string& valor) -> RecusaOpcao {
+         if (valor != "txt" && valor != "xml") return "Saída desconhecida: use txt ou xml.";
+         o.saida = valor == "xml" ? TipoSaida::XmlOutros : TipoSaida::LayoutPadrao;
+         return std::nullopt;
+       }},
+      {"--gravar-validos",
+       [&o](const std::string& valor) -> RecusaOpcao {
+         if (valor != "sim" && valor != "nao") return "Use --gravar-validos sim ou nao.";
+         o.respostaSimNao = valor == "sim" ? mrYes : mrNo;
+         return std::nullopt;
+       }},
+      {"--pasta-programa", Guarda(o.pastaPrograma)},
+  };
 }
 
-// Reads the options; a refusal message when they are not what the command takes.
-std::optional<std::string> LeOpcoes(const std::vector<std::string>& argumentos, Opcoes& o) {
-  for (std::size_t i = 0; i < argumentos.size(); ++i) {
-    const std::string& a = argumentos[i];
-    if (i + 1 >= argumentos.size()) return "Opção sem valor ou desconhecida: " + a + ".";
-    const std::string& valor = argumentos[++i];
-    if (a == "--tipo") {
-      o.tipo = TipoPorNome(valor);
-      if (!o.tipo) return "Tipo desconhecido: use simples, header-detalhe, planilha ou separador.";
-    } else if (a == "--parametrizacao") {
-      o.parametrizacao = valor;
-    } else if (a == "--arquivo") {
-      o.arquivo = valor;
-    } else if (a == "--separador") {
-      o.separador = Utf8ParaCp1252(valor);
-    } else if (a == "--linha-inicial") {
-      o.linhaInicial = Utf8ParaCp1252(valor);
-    } else if (a == "--linha-final") {
-      char* fim = nullptr;
-      long long n = std::strtoll(valor.c_str(), &fim, 10);
-      if (valor.empty() || *fim != '\0') return "Linha final inválida: " + valor + ".";
-      o.linhaFinal = n;
-    } else if (a == "--saida") {
-      if (valor != "txt" && valor != "xml") return "Saída desconhecida: use txt ou xml.";
-      o.saida = valor == "xml" ? TipoSaida::XmlOutros : TipoSaida::LayoutPadrao;
-    } else if (a == "--gravar-validos") {
-      if (valor != "sim" && valor != "nao") return "Use --gravar-validos sim ou nao.";
-      o.respostaSimNao = valor == "sim" ? mrYes : mrNo;
-    } else if (a == "--pasta-programa") {
-      o.pastaPrograma = valor;
-    } else {
-      return "Opção desconhecida: " + a + ".";
-    }
-  }
+// What the options must hold together; a refusal message when they do not.
+std::optional<std::string> ConfereOpcoes(const Opcoes& o) {
   if (!o.tipo) return "Informe o tipo do arquivo (--tipo).";
   if (o.parametrizacao.empty()) return "Informe a parametrização (--parametrizacao).";
   if (o.arquivo.empty()) return "Informe o arquivo de origem (--arquivo).";
@@ -157,66 +160,74 @@ bool EhCaminhoXml(const std::string& valor) {
          IguaisSemCaixa(std::string_view(valor).substr(valor.size() - 4), ".xml");
 }
 
-// Loads the parametrization as the window does when it is chosen; false when it could not be
-// (the message has been shown).
-bool CarregaParametrizacao(Conversor& conversor, const Opcoes& o, InteracaoTerminal& terminal) {
-  ModeloParametrizacao& modelo = conversor.Modelo();
-  modelo.DefineTipo(*o.tipo);
-  if (EhCaminhoXml(o.parametrizacao)) {
-    std::filesystem::path caminho(o.parametrizacao);
-    try {
-      modelo.CdsTemp() = LeTabelaParametrizacao(caminho);
-    } catch (const std::exception& falha) {
-      terminal.MostraMensagem(std::string("Erro ao carregar o arquivo: \r\r") + falha.what(),
-                              kDialogoErro);
-      return false;
-    }
-    conversor.Configuracao().parametrizacao = TextoDoCaminho(caminho.stem());
-    return true;
+// A parametrization file named by its path, read as it is; false when it could not be (the
+// failure has been shown).
+bool LeArquivoParametrizacao(Conversor& conversor, const std::filesystem::path& caminho,
+                             Dialogos& dialogos) {
+  if (!ExecutaOperacao(dialogos, Operacao::CarregarArquivo,
+                       [&] { conversor.Modelo().CdsTemp() = LeTabelaParametrizacao(caminho); })) {
+    return false;
   }
-  int errosAntes = terminal.MensagensDeErro();
-  std::string nome = Utf8ParaCp1252(o.parametrizacao);
-  if (!modelo.MontaCDS() || !modelo.CarregaCDS()) return false;
-  modelo.CmbArquivosClick(nome);
+  conversor.Configuracao().parametrizacao = TextoDoCaminho(caminho.stem());
+  return true;
+}
+
+// A saved parametrization chosen by name, as the window loads it after the catalogue; false
+// when it could not be (the failure or the refusal has been shown).
+bool EscolheParametrizacao(Conversor& conversor, const std::string& nome, Dialogos& dialogos) {
+  ModeloParametrizacao& modelo = conversor.Modelo();
+  if (!ExecutaOperacao(dialogos, Operacao::CriarTabela, [&] { modelo.MontaCDS(); }) ||
+      !ExecutaOperacao(dialogos, Operacao::CarregarDados, [&] { modelo.CarregaCDS(); })) {
+    return false;
+  }
+  ResultadoEscolha escolha = ResultadoEscolha::NaoEncontrada;
+  bool escolhida = ExecutaOperacao(dialogos, Operacao::CarregarArquivo,
+                                   [&] { escolha = modelo.EscolheParametrizacao(nome); });
   conversor.Configuracao().parametrizacao = nome;
-  return terminal.MensagensDeErro() == errosAntes;
+  return escolhida && escolha == ResultadoEscolha::Carregada;
 }
 
 // The data columns of the sheet, for the parametrization check of spreadsheets.
-bool ContaColunasDaPlanilha(Conversor& conversor, InteracaoTerminal& terminal) {
+bool ContaColunasDaPlanilha(Conversor& conversor, Dialogos& dialogos) {
   try {
     conversor.Configuracao().colunasPrevia =
         LePlanilha(conversor.Configuracao().arquivo).QuantidadeColunas();
     return true;
   } catch (const std::exception& falha) {
-    terminal.MostraMensagem(falha.what(), kDialogoErro);
+    MostraFalha(dialogos, falha);
     return false;
   }
 }
 
-int Executa(const std::vector<std::string>& argumentos) {
-  for (const std::string& a : argumentos) {
-    if (a == "--ajuda" || a == "--help" || a == "-h") {
-      std::fputs(kAjuda, stdout);
-      return 0;
-    }
+// The conversion as "&Converter" runs it, its failure shown as the window shows it.
+int Converte(Conversor& conversor, Dialogos& dialogos) {
+  ResultadoConversao resultado = ResultadoConversao::Recusada;
+  ExecutaOperacao(dialogos, Operacao::ProcessarArquivo, [&] { resultado = conversor.Converte(); });
+  if (resultado != ResultadoConversao::Concluida) return kSaidaFalha;
+  const EstadoExecucao& e = conversor.Execucao();
+  if (e.registrosComErro > 0 || e.registrosIgnorados > 0 || e.processamentoInterrompido) {
+    return kSaidaComErros;
   }
+  return 0;
+}
+
+int Executa(const std::vector<std::string>& argumentos) {
   Opcoes o;
-  if (auto recusa = LeOpcoes(argumentos, o)) return Recusa(*recusa);
-  if (auto recusa = DefineRelogioDeTeste()) return Recusa(*recusa);
+  if (auto saida = LeOpcoes(kComando, kAjuda, argumentos, RegrasDasOpcoes(o))) return *saida;
+  if (auto recusa = ConfereOpcoes(o)) return Recusa(kComando, *recusa);
+  if (auto recusa = DefineRelogioDeTeste()) return Recusa(kComando, *recusa);
   if (!o.pastaPrograma.empty()) DefinePastaPrograma(o.pastaPrograma);
 
+  InteracaoTerminal terminal(o.respostaSimNao);
   try {
     PreparaPastasIniciais();
   } catch (const std::exception& falha) {
-    EscreveTexto(stderr, falha.what());
+    MostraFalha(terminal, falha);
     return kSaidaFalha;
   }
-
-  InteracaoTerminal terminal(o.respostaSimNao);
   InteracaoTerminal::CapturaInterrupcao();
-  InteracaoComLog interacao(terminal);
-  Conversor conversor(interacao);
+  DialogosComLog dialogos(terminal);
+  Conversor conversor(dialogos, terminal);
   ConfiguracaoConversao& c = conversor.Configuracao();
   c.tipo = *o.tipo;
   c.saida = o.saida;
@@ -225,20 +236,21 @@ int Executa(const std::vector<std::string>& argumentos) {
   c.linhaFinal = o.linhaFinal;
   c.separador = o.separador.value_or("");
 
-  if (!CarregaParametrizacao(conversor, o, terminal)) return kSaidaFalha;
+  conversor.Modelo().DefineTipo(c.tipo);
+  // The command's own steps show their failures on the terminal alone; what the window would
+  // show goes to the general log too.
+  bool carregada =
+      EhCaminhoXml(o.parametrizacao)
+          ? LeArquivoParametrizacao(conversor, o.parametrizacao, terminal)
+          : EscolheParametrizacao(conversor, Utf8ParaCp1252(o.parametrizacao), dialogos);
+  if (!carregada) return kSaidaFalha;
   if (c.tipo == TipoArquivo::PlanilhaExcel && !ContaColunasDaPlanilha(conversor, terminal)) {
     return kSaidaFalha;
   }
-
-  ResultadoConversao resultado = conversor.CmdProcessarClick();
+  int status = Converte(conversor, dialogos);
   // Only now, with every file named, the report goes to standard output.
   terminal.EscreveSaida();
-  if (resultado != ResultadoConversao::Concluida) return kSaidaFalha;
-  const EstadoExecucao& e = conversor.Execucao();
-  if (e.registrosComErro > 0 || e.registrosIgnorados > 0 || e.processamentoInterrompido) {
-    return kSaidaComErros;
-  }
-  return 0;
+  return status;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include "model/PacoteDados.h"
 #include "shell/cli/Comandos.h"
+#include "shell/cli/InteracaoTerminal.h"
 #include "shell/cli/Terminal.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 #include "support/Texto.h"
 
 namespace versalto::cli {
@@ -36,15 +38,14 @@ std::string Tabela(const TabelaParametrizacao& tabela) {
 }
 
 int Executa(const std::vector<std::string>& argumentos) {
-  if (argumentos.size() != 1) {
-    std::fputs("Uso: versalto-cli parametrizacao ARQUIVO.xml\n", stderr);
-    return kSaidaFalha;
-  }
+  if (auto saida = LeArgumentoUnico(argumentos, "versalto-cli parametrizacao ARQUIVO.xml"))
+    return *saida;
   try {
     EscreveBruto(stdout, Tabela(LeTabelaParametrizacao(argumentos[0])));
     return 0;
   } catch (const Falha& falha) {
-    EscreveTexto(stderr, falha.what());
+    InteracaoTerminal terminal;
+    MostraFalha(terminal, falha);
     return kSaidaFalha;
   }
 }

@@ -6,35 +6,17 @@
 #include <vector>
 
 #include "shell/cli/Comandos.h"
+#include "shell/cli/InteracaoTerminal.h"
+#include "shell/cli/Opcoes.h"
 #include "shell/cli/Terminal.h"
 #include "source/previa/CarregaArquivo.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 #include "support/Texto.h"
 
 namespace versalto::cli {
 
 namespace {
-
-// Loading reports only failures; the terminal has no progress panel.
-class InteracaoPrevia : public Interacao {
- public:
-  void MostraMensagem(const std::string& texto, TipoDialogo) override {
-    EscreveTexto(stderr, texto);
-  }
-  int Pergunta(const std::string& texto, TipoDialogo, BotoesDialogo) override {
-    EscreveTexto(stderr, texto);
-    return mrNo;
-  }
-  void IniciaProgresso(const std::string&, int64_t, bool) override {}
-  void AvancaProgresso() override {}
-  void TerminaProgresso() override {}
-  bool InterrupcaoPedida() override { return false; }
-};
-
-int Recusa(const char* mensagem) {
-  std::fprintf(stderr, "%s (versalto-cli previa --ajuda)\n", mensagem);
-  return kSaidaFalha;
-}
 
 void EscreveGrade(const Previa& previa) {
   std::vector<std::string> celulas;
@@ -69,43 +51,30 @@ constexpr const char* kAjuda =
     "      dígitos hexadecimais). A última linha é o total de registros (vazia para .xlsx).\n"
     "      --separador é obrigatório com --tipo separador; só o primeiro caractere separa.\n";
 
+constexpr std::string_view kComando = "previa";
+
 int Executa(const std::vector<std::string>& argumentos) {
   std::optional<TipoArquivo> tipo;
   std::string arquivo;
   std::optional<std::string> separador;
-  for (std::size_t i = 0; i < argumentos.size(); ++i) {
-    const std::string& a = argumentos[i];
-    if (a == "--ajuda" || a == "--help" || a == "-h") {
-      std::fputs(kAjuda, stdout);
-      return 0;
-    }
-    if (i + 1 >= argumentos.size()) return Recusa("Opção sem valor ou desconhecida.");
-    const std::string& valor = argumentos[++i];
-    if (a == "--tipo") {
-      tipo = TipoPorNome(valor);
-      if (!tipo)
-        return Recusa("Tipo desconhecido: use simples, header-detalhe, planilha ou separador.");
-    } else if (a == "--arquivo") {
-      arquivo = valor;
-    } else if (a == "--separador") {
-      separador = Utf8ParaCp1252(valor);
-    } else {
-      return Recusa("Opção desconhecida.");
-    }
-  }
-  if (!tipo) return Recusa("Informe o tipo do arquivo (--tipo).");
-  if (arquivo.empty()) return Recusa("Informe o arquivo de origem (--arquivo).");
+  std::vector<Opcao> opcoes = {
+      OpcaoTipo(tipo), {"--arquivo", Guarda(arquivo)}, OpcaoSeparador(separador)};
+  if (auto saida = LeOpcoes(kComando, kAjuda, argumentos, opcoes)) return *saida;
+  if (!tipo) return Recusa(kComando, "Informe o tipo do arquivo (--tipo).");
+  if (arquivo.empty()) return Recusa(kComando, "Informe o arquivo de origem (--arquivo).");
   if (*tipo == TipoArquivo::TextoSeparador && (!separador || separador->empty())) {
-    return Recusa("Informe o separador de campos (--separador).");
+    return Recusa(kComando, "Informe o separador de campos (--separador).");
   }
 
-  InteracaoPrevia interacao;
+  // The terminal has no progress panel.
+  Progresso semPainel;
   PedidoCarga pedido{arquivo, *tipo, separador.value_or(""), "0"};
   EstadoPrevia estado;
   try {
-    estado = CarregaPrevia(pedido, interacao);
+    estado = CarregaPrevia(pedido, semPainel);
   } catch (const std::exception& falha) {
-    EscreveTexto(stderr, falha.what());
+    InteracaoTerminal terminal;
+    MostraFalha(terminal, falha);
     return kSaidaFalha;
   }
   if (estado.previa->Tipo() == Previa::Forma::Grade) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/cli/Opcoes.h"
 #include "support/TiposArquivo.h"
 
 namespace versalto::cli {
@@ -24,6 +25,11 @@ Comando ComandoConverter();
 
 // The source kind named by --tipo (simples, header-detalhe, planilha, separador).
 std::optional<TipoArquivo> TipoPorNome(const std::string& nome);
+
+// The options that more than one command takes: --tipo (the source kind by its name) and
+// --separador (the field separator, in Windows-1252).
+Opcao OpcaoTipo(std::optional<TipoArquivo>& tipo);
+Opcao OpcaoSeparador(std::optional<std::string>& separador);
 
 // Exit status of a refused or failed command.
 inline constexpr int kSaidaFalha = 2;

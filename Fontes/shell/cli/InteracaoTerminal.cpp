@@ -53,8 +53,7 @@ InteracaoTerminal::~InteracaoTerminal() {
 }
 
 void InteracaoTerminal::MostraMensagem(const std::string& texto, TipoDialogo tipo) {
-  if (tipo == kDialogoErro) {
-    ++mensagensDeErro_;
+  if (tipo == TipoDialogo::Erro) {
     EscreveTexto(stderr, texto);
     return;
   }
@@ -64,7 +63,7 @@ void InteracaoTerminal::MostraMensagem(const std::string& texto, TipoDialogo tip
 
 int InteracaoTerminal::Pergunta(const std::string& texto, TipoDialogo, BotoesDialogo botoes) {
   Adia(Saida::Forma::Texto, texto);
-  int resposta = botoes == kBotoesSimNao ? respostaSimNao_ : mrOk;
+  int resposta = botoes == BotoesDialogo::SimNao ? respostaSimNao_ : mrOk;
   Adia(Saida::Forma::Texto, std::string(resposta == mrYes  ? "Resposta: Sim (--gravar-validos sim)"
                                         : resposta == mrNo ? "Resposta: Não (--gravar-validos nao)"_cp
                                                            : "Resposta: OK"));
@@ -72,8 +71,8 @@ int InteracaoTerminal::Pergunta(const std::string& texto, TipoDialogo, BotoesDia
   return resposta;
 }
 
-bool InteracaoTerminal::InterrupcaoPedida() {
-  return interrupcao != 0;
+bool InteracaoTerminal::AvancaProgresso() {
+  return interrupcao == 0;
 }
 
 void InteracaoTerminal::MostraJanelaErros(const JanelaErros& janela) {

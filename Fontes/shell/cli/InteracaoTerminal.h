@@ -1,7 +1,7 @@
 #pragma once
 
-// The conversion's Interacao on a terminal: summaries and notices on standard output, messages
-// of kind 2 on standard error, the error window as lines on standard output, question A
+// The dialogs and the progress on a terminal: summaries and notices on standard output,
+// messages of kind 2 on standard error, the error window as lines on standard output, question A
 // answered from --gravar-validos, no progress panel; Ctrl+C, SIGTERM and SIGHUP ask for an
 // interrupt between records.
 //
@@ -9,7 +9,6 @@
 // end of the object): a closed or full output can then fail the command but never cost a file.
 // Messages of kind 2 go to standard error at once.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,27 +16,22 @@
 
 namespace versalto::cli {
 
-class InteracaoTerminal : public Interacao {
+class InteracaoTerminal : public Dialogos, public Progresso {
  public:
   // `respostaSimNao`: the answer to every Sim/Não question (mrYes or mrNo).
-  explicit InteracaoTerminal(int respostaSimNao);
+  explicit InteracaoTerminal(int respostaSimNao = mrYes);
   ~InteracaoTerminal() override;
   InteracaoTerminal(const InteracaoTerminal&) = delete;
   InteracaoTerminal& operator=(const InteracaoTerminal&) = delete;
 
   void MostraMensagem(const std::string& texto, TipoDialogo tipo) override;
   int Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) override;
-  void IniciaProgresso(const std::string&, int64_t, bool) override {}
-  void AvancaProgresso() override {}
-  void TerminaProgresso() override {}
-  bool InterrupcaoPedida() override;
   void MostraJanelaErros(const JanelaErros& janela) override;
+  // False once an interrupt was asked for.
+  bool AvancaProgresso() override;
 
   // Writes what was held for standard output, in order.
   void EscreveSaida();
-
-  // Messages of kind 2 shown so far.
-  int MensagensDeErro() const { return mensagensDeErro_; }
 
   // Ctrl+C, SIGTERM and SIGHUP set the interrupt flag instead of ending the program; a second
   // one ends it at once.
@@ -52,11 +46,12 @@ class InteracaoTerminal : public Interacao {
     JanelaErros janela;
   };
 
-  void Adia(Saida::Forma forma, std::string texto) { saida_.push_back({forma, std::move(texto), {}}); }
+  void Adia(Saida::Forma forma, std::string texto) {
+    saida_.push_back({forma, std::move(texto), {}});
+  }
   void EscreveJanela(const JanelaErros& janela);
 
   int respostaSimNao_;
-  int mensagensDeErro_ = 0;
   std::vector<Saida> saida_;
 };
 

@@ -65,18 +65,19 @@ int64_t Conversor::Faixa::Quantidade(int64_t existentes) const {
   return std::max<int64_t>(0, std::min(ultima, existentes) - primeira + 1);
 }
 
-Conversor::Conversor(Interacao& interacao) : interacao_(interacao), modelo_(interacao) {}
+Conversor::Conversor(Dialogos& dialogos, Progresso& progresso)
+    : dialogos_(dialogos), progresso_(progresso), modelo_(dialogos) {}
 
 Conversor::~Conversor() = default;
 
-ResultadoConversao Conversor::CmdProcessarClick() {
+ResultadoConversao Conversor::Converte() {
   const bool xml = configuracao_.saida == TipoSaida::XmlOutros;
   std::error_code erro;
   if (xml && !std::filesystem::exists(CaminhoModeloXml(), erro)) {
-    interacao_.MostraMensagem("Arquivo: " + TextoDoCaminho(PastaPrograma()) +
-                                  "/template_xml_outros.txt" + "\r" +
-                                  std::string("Não encontrado!"_cp),
-                              kDialogoErro);
+    dialogos_.MostraMensagem("Arquivo: " + TextoDoCaminho(PastaPrograma()) +
+                                 "/template_xml_outros.txt" + "\r" +
+                                 std::string("Não encontrado!"_cp),
+                             TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
   if (xml) {
@@ -84,57 +85,52 @@ ResultadoConversao Conversor::CmdProcessarClick() {
     try {
       ExigeArquivoComum(CaminhoModeloXml());
     } catch (const Falha& falha) {
-      interacao_.MostraMensagem(falha.what(), kDialogoErro);
+      dialogos_.MostraMensagem(falha.what(), TipoDialogo::Erro);
       return ResultadoConversao::Recusada;
     }
   }
   if (TrimView(configuracao_.parametrizacao).empty()) {
-    interacao_.MostraMensagem(
+    dialogos_.MostraMensagem(
         std::string("Nenhuma parametrização selecionada!\r\rFavor selecionar uma parametrização "
                     "para que a conversão seja realizada"_cp),
-        kDialogoErro);
+        TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
   if (salvaConfiguracoes_) salvaConfiguracoes_();
   execucao_.arquivoGerado = false;
-  try {
-    if (!ValidaParametros()) return ResultadoConversao::Recusada;
-    switch (configuracao_.tipo) {
-      case TipoArquivo::Simples:
-        ProcessaArquivoSimples();
-        break;
-      case TipoArquivo::HeaderDetalhe:
-        ProcessaArquivoHeaderDetalhe();
-        break;
-      case TipoArquivo::PlanilhaExcel:
-        ProcessaArquivoXLS();
-        break;
-      case TipoArquivo::TextoSeparador:
-        ProcessaArquivoCSV();
-        break;
-    }
-  } catch (const std::exception& falha) {
-    interacao_.MostraMensagem(std::string(kPrefixoErroProcessamento) + falha.what(), kDialogoErro);
-    return ResultadoConversao::Falhou;
+  if (!ValidaParametros()) return ResultadoConversao::Recusada;
+  switch (configuracao_.tipo) {
+    case TipoArquivo::Simples:
+      ProcessaArquivoSimples();
+      break;
+    case TipoArquivo::HeaderDetalhe:
+      ProcessaArquivoHeaderDetalhe();
+      break;
+    case TipoArquivo::PlanilhaExcel:
+      ProcessaArquivoXLS();
+      break;
+    case TipoArquivo::TextoSeparador:
+      ProcessaArquivoCSV();
+      break;
   }
   if (xml) {
-    interacao_.MostraMensagem(ResumoXml(execucao_), kDialogoInformacao);
+    dialogos_.MostraMensagem(ResumoXml(execucao_), TipoDialogo::Informacao);
   } else if (execucao_.arquivoGerado) {
-    interacao_.MostraMensagem(ResumoPadrao(execucao_), kDialogoInformacao);
+    dialogos_.MostraMensagem(ResumoPadrao(execucao_), TipoDialogo::Informacao);
   }
   return ResultadoConversao::Concluida;
 }
 
 bool Conversor::ValidaParametros() {
   if (StrToInt(configuracao_.linhaInicial) < 0) {
-    interacao_.MostraMensagem(
+    dialogos_.MostraMensagem(
         std::string("É necessário informar a partir de qual linha estão os dados."_cp),
-        kDialogoErro);
+        TipoDialogo::Erro);
     return false;
   }
   if (!configuracao_.linhaFinal) {
-    interacao_.MostraMensagem(
-        std::string("É necessário informar até qual linha estão os dados."_cp), kDialogoErro);
+    dialogos_.MostraMensagem(std::string("É necessário informar até qual linha estão os dados."_cp),
+                             TipoDialogo::Erro);
     return false;
   }
   std::vector<std::string> problemas;
@@ -146,7 +142,7 @@ bool Conversor::ValidaParametros() {
     problemas.push_back(Trim(linha.descricao.value_or("")) + std::string(problema));
   }
   if (problemas.empty()) return true;
-  AbreJanelaErros(kTituloProblemasParametrizacao, problemas, interacao_);
+  AbreJanelaErros(kTituloProblemasParametrizacao, problemas, dialogos_);
   return false;
 }
 
@@ -164,7 +160,7 @@ void Conversor::IniciaProcedimento() {
   erros_.Descarta();
   extracao_.reset();
   validador_ = std::make_unique<Validador>(modelo_.CdsTemp(), configuracao_.saida, registro_,
-                                           interacao_, Agora().data.ano);
+                                           dialogos_, Agora().data.ano);
   extracao_ = std::make_unique<Extracao>(modelo_.CdsTemp(), registro_, *validador_);
   if (configuracao_.saida == TipoSaida::LayoutPadrao) {
     saidaTxt_.IniciaExecucao(modelo_.CdsTemp());
@@ -172,7 +168,7 @@ void Conversor::IniciaProcedimento() {
 }
 
 void Conversor::IniciaProgresso(int64_t quantidade) {
-  interacao_.IniciaProgresso(std::string(kLegendaValidando), quantidade, true);
+  progresso_.IniciaProgresso(std::string(kLegendaValidando), quantidade, true);
   execucao_.processamentoInterrompido = false;
 }
 
@@ -183,23 +179,22 @@ bool Conversor::EntregaRegistro() {
     saidaTxt_.ProcessaRegistroTxt(registro_, execucao_);
   }
   erros_.Descarrega(execucao_);
-  interacao_.AvancaProgresso();
-  if (interacao_.InterrupcaoPedida()) execucao_.processamentoInterrompido = true;
+  if (!progresso_.AvancaProgresso()) execucao_.processamentoInterrompido = true;
   return execucao_.processamentoInterrompido;
 }
 
 void Conversor::FinalizaProcedimento() {
-  interacao_.TerminaProgresso();
+  progresso_.TerminaProgresso();
   if (configuracao_.saida == TipoSaida::XmlOutros) {
-    MostraErros(execucao_, erros_, interacao_);
+    MostraErros(execucao_, erros_, dialogos_);
   } else {
-    FinalizaConversaoTxt(execucao_, erros_, saidaTxt_, interacao_);
+    FinalizaConversaoTxt(execucao_, erros_, saidaTxt_, dialogos_);
   }
 }
 
 void Conversor::AbandonaProcedimento() noexcept {
   try {
-    interacao_.TerminaProgresso();
+    progresso_.TerminaProgresso();
   } catch (...) {
   }
   saidaTxt_.DescartaLinhas();

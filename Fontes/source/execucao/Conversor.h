@@ -4,7 +4,13 @@
 // model, the record and run state, the fixed-width line builder, the XML sequence, the choices
 // for a run) and the conversion itself, without a window: the start checks, the
 // parametrization check, the run procedure of each source kind, the end-of-run report and the
-// summaries. It speaks to a person only through Interacao.
+// summaries. It speaks to a person only through its dialogs and its progress.
+//
+// The windows call its operations from their handlers: "&Converter" runs Converte,
+// "Interromper" Interrompe; the parametrization list, the save dialog and the kind list reach
+// the parametrization model through Modelo() (EscolheParametrizacao, SalvaParametrizacao,
+// ListaParametrizacoes, EscolheTipo). A failure is thrown to the handler, which shows it with
+// its operation's prefix (support/MostraFalha.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -35,7 +41,6 @@ inline constexpr int64_t kUltimaLinha = std::numeric_limits<int64_t>::max();
 inline constexpr std::string_view kLegendaValidando = " Validando as gerações: "_cp;
 inline constexpr std::string_view kTituloProblemasParametrizacao =
     "Foram encontrados os seguintes problemas na parametrização:"_cp;
-inline constexpr std::string_view kPrefixoErroProcessamento = "Erro ao processar o arquivo: \r\r";
 
 // The choices the window's controls hold for a run.
 struct ConfiguracaoConversao {
@@ -53,31 +58,31 @@ struct ConfiguracaoConversao {
 
 enum class ResultadoConversao {
   Recusada,   // a start check or the parametrization check refused it; nothing was read
-  Falhou,     // the run stopped with "Erro ao processar o arquivo: "
   Concluida,  // the run went to its end (or was interrupted) and its report was given
 };
 
 class Conversor {
  public:
-  explicit Conversor(Interacao& interacao);
+  Conversor(Dialogos& dialogos, Progresso& progresso);
   ~Conversor();
   Conversor(const Conversor&) = delete;
   Conversor& operator=(const Conversor&) = delete;
 
   ModeloParametrizacao& Modelo() { return modelo_; }
   ConfiguracaoConversao& Configuracao() { return configuracao_; }
+  // The state of the last run and of its last record, for reading.
   const EstadoExecucao& Execucao() const { return execucao_; }
-  EstadoExecucao& Execucao() { return execucao_; }
-  EstadoRegistro& Registro() { return registro_; }
-  TLayoutStringList& Layout() { return layout_; }
+  const EstadoRegistro& Registro() const { return registro_; }
 
   // Called at the start of every conversion, to remember the settings.
   void DefineSalvaConfiguracoes(std::function<void()> salva) {
     salvaConfiguracoes_ = std::move(salva);
   }
 
-  // "&Converter": the whole conversion, with its messages, report and summary.
-  ResultadoConversao CmdProcessarClick();
+  // "&Converter": the whole conversion, with its refusals, report and summary. A failure of the
+  // run (or of the parametrization check) is thrown with its message, after the run has put back
+  // what it changed; the caller shows it as Operacao::ProcessarArquivo.
+  ResultadoConversao Converte();
 
   // True when the parametrization may be used with the chosen kind; shows the problems (in the
   // error window) otherwise. A first line that is no whole number throws FalhaConversao.
@@ -90,8 +95,9 @@ class Conversor {
   void ProcessaArquivoXLSX();
   void ProcessaArquivoCSV();
 
-  // "Interromper": the run ends after the record being converted.
-  void btnInterromperProcessamentoClick() { execucao_.processamentoInterrompido = true; }
+  // "Interromper": the run ends after the record being converted. The progress can ask for the
+  // same by answering false to a step.
+  void Interrompe() { execucao_.processamentoInterrompido = true; }
 
  private:
   struct Faixa {
@@ -112,7 +118,8 @@ class Conversor {
   template <typename Percorre>
   void ExecutaProcedimento(Percorre&& percorre);
 
-  Interacao& interacao_;
+  Dialogos& dialogos_;
+  Progresso& progresso_;
   ModeloParametrizacao modelo_;
   ConfiguracaoConversao configuracao_;
   EstadoRegistro registro_;

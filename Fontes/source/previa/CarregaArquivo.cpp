@@ -8,6 +8,7 @@
 #include "source/texto/Split.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 #include "support/Regional.h"
 
 namespace versalto {
@@ -21,15 +22,15 @@ std::string TotalDeRegistros(int64_t total) {
 // Keeps the progress panel up while it lives; hides it on the way out, also on failure.
 class PainelProgresso {
  public:
-  PainelProgresso(Interacao& interacao, int64_t maximo) : interacao_(interacao) {
-    interacao_.IniciaProgresso(std::string(kLegendaCarregandoArquivo), maximo, false);
+  PainelProgresso(Progresso& progresso, int64_t maximo) : progresso_(progresso) {
+    progresso_.IniciaProgresso(std::string(kLegendaCarregandoArquivo), maximo, false);
   }
-  ~PainelProgresso() { interacao_.TerminaProgresso(); }
+  ~PainelProgresso() { progresso_.TerminaProgresso(); }
   PainelProgresso(const PainelProgresso&) = delete;
   PainelProgresso& operator=(const PainelProgresso&) = delete;
 
  private:
-  Interacao& interacao_;
+  Progresso& progresso_;
 };
 
 // The remembered start line goes into the box when it is a whole number above 0; otherwise the
@@ -64,19 +65,19 @@ EstadoPrevia CarregaTextoFixo(const PedidoCarga& pedido) {
   return e;
 }
 
-EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Interacao& interacao) {
+EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Progresso& progresso) {
   if (pedido.separador.empty()) throw Falha("Separador de campos vazio.");
   ArquivoTexto arquivo = ArquivoTexto::Le(pedido.arquivo);
   const auto n = static_cast<int64_t>(arquivo.QuantidadeLinhas());
 
   std::size_t colunas = 0;
   {
-    PainelProgresso painel(interacao, n);
+    PainelProgresso painel(progresso, n);
     std::vector<std::string> campos;
     for (std::size_t i = 0; i < arquivo.QuantidadeLinhas(); ++i) {
       Split(pedido.separador, arquivo.Linha(i), campos);
       colunas = std::max(colunas, campos.size());
-      interacao.AvancaProgresso();
+      progresso.AvancaProgresso();  // loading goes on to the end
     }
   }
 
@@ -92,11 +93,11 @@ EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Interacao& interacao) {
   return e;
 }
 
-EstadoPrevia CarregaPlanilha(const PedidoCarga& pedido, Interacao& interacao) {
+EstadoPrevia CarregaPlanilha(const PedidoCarga& pedido, Progresso& progresso) {
   const bool xlsx = EhPlanilhaXlsx(pedido.arquivo);
   Planilha planilha;
   {
-    PainelProgresso painel(interacao, 0);
+    PainelProgresso painel(progresso, 0);
     planilha = LePlanilha(pedido.arquivo);
   }
 
@@ -123,7 +124,7 @@ EstadoPrevia CarregaPlanilha(const PedidoCarga& pedido, Interacao& interacao) {
 
 }  // namespace
 
-EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Interacao& interacao) {
+EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Progresso& progresso) {
   EstadoPrevia e;
   switch (pedido.tipo) {
     case TipoArquivo::Simples:
@@ -131,10 +132,10 @@ EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Interacao& interacao) {
       e = CarregaTextoFixo(pedido);
       break;
     case TipoArquivo::PlanilhaExcel:
-      e = CarregaPlanilha(pedido, interacao);
+      e = CarregaPlanilha(pedido, progresso);
       break;
     case TipoArquivo::TextoSeparador:
-      e = CarregaSeparador(pedido, interacao);
+      e = CarregaSeparador(pedido, progresso);
       break;
   }
   e.arquivo = pedido.arquivo;
@@ -142,21 +143,19 @@ EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Interacao& interacao) {
   return e;
 }
 
-EstadoPrevia CarregaArquivo(const PedidoCarga& pedido, Interacao& interacao) {
-  std::string mensagem;
+EstadoPrevia CarregaArquivo(const PedidoCarga& pedido, Dialogos& dialogos, Progresso& progresso) {
   try {
-    return CarregaPrevia(pedido, interacao);
+    return CarregaPrevia(pedido, progresso);
   } catch (const std::exception& falha) {
-    mensagem = falha.what();
+    MostraFalha(dialogos, falha);
   }
-  interacao.MostraMensagem(mensagem, kDialogoErro);
   return EstadoPrevia{};
 }
 
 EstadoPrevia SelecionaArquivo(const PedidoCarga& pedido, const EstadoPrevia& atual,
-                              Interacao& interacao) {
+                              Dialogos& dialogos, Progresso& progresso) {
   if (!pedido.arquivo.empty() && ArquivoExiste(pedido.arquivo)) {
-    return CarregaArquivo(pedido, interacao);
+    return CarregaArquivo(pedido, dialogos, progresso);
   }
   if (!atual.arquivo.empty() && ArquivoExiste(atual.arquivo)) return atual;
   EstadoPrevia e = atual;

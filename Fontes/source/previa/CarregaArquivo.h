@@ -61,16 +61,17 @@ struct PedidoCarga {
   std::string linhaInicialSalva = "0";
 };
 
-// Loads the file; throws Falha with the message to show when it cannot.
-EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Interacao& interacao);
+// Loads the file, with the progress panel up (no "Interromper": loading cannot be stopped);
+// throws Falha with the message to show when it cannot.
+EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Progresso& progresso);
 
-// CarregaPrevia with the failure path: the failure's message is shown (dialog kind 2) and the
-// preview is left with nothing loaded.
-EstadoPrevia CarregaArquivo(const PedidoCarga& pedido, Interacao& interacao);
+// CarregaPrevia with the failure path: the failure's message is shown alone (error dialog) and
+// the preview is left with nothing loaded.
+EstadoPrevia CarregaArquivo(const PedidoCarga& pedido, Dialogos& dialogos, Progresso& progresso);
 
 // Loads `pedido.arquivo` when it names an existing file; otherwise keeps `atual` when its file
 // still exists, or hides the preview asking for a file.
 EstadoPrevia SelecionaArquivo(const PedidoCarga& pedido, const EstadoPrevia& atual,
-                              Interacao& interacao);
+                              Dialogos& dialogos, Progresso& progresso);
 
 }  // namespace versalto

@@ -1,4 +1,4 @@
-#include "support/InteracaoComLog.h"
+#include "support/DialogosComLog.h"
 
 #include <exception>
 #include <string_view>
@@ -26,13 +26,13 @@ void GravaTextoMostrado(const std::string& texto) noexcept {
 
 }  // namespace
 
-void InteracaoComLog::MostraMensagem(const std::string& texto, TipoDialogo tipo) {
+void DialogosComLog::MostraMensagem(const std::string& texto, TipoDialogo tipo) {
   GravaTextoMostrado(texto);
   interna.MostraMensagem(texto, tipo);
   GravaLogDoDialogo("Dialog: Clicou OK/SIM");
 }
 
-int InteracaoComLog::Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) {
+int DialogosComLog::Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) {
   GravaTextoMostrado(texto);
   int resposta = interna.Pergunta(texto, tipo, botoes);
   if (resposta == mrOk || resposta == mrYes) {

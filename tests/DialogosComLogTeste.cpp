@@ -1,4 +1,4 @@
-#include "support/InteracaoComLog.h"
+#include "support/DialogosComLog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +15,21 @@ namespace {
 
 using teste::AmbienteMaquina;
 
-TEST(InteracaoComLog, MensagemGravaTextoEClique) {
+TEST(DialogosComLog, MensagemGravaTextoEClique) {
   AmbienteMaquina maquina;
   teste::InteracaoFalsa falsa;
-  InteracaoComLog dialogo(falsa);
+  DialogosComLog dialogo(falsa);
   std::string texto("Arquivo não encontrado."_cp);
-  dialogo.MostraMensagem(texto, kDialogoErro);
+  dialogo.MostraMensagem(texto, TipoDialogo::Erro);
 
   ASSERT_EQ(falsa.chamadas.size(), 1u);
   EXPECT_EQ(falsa.chamadas[0].texto, texto);
-  EXPECT_EQ(falsa.chamadas[0].tipo, kDialogoErro);
+  EXPECT_EQ(falsa.chamadas[0].tipo, TipoDialogo::Erro);
   EXPECT_EQ(AmbienteMaquina::Conteudo(CaminhoLogGeral(NomeBase)),
             "10:20:30 Dialog: " + texto + "\r\n10:20:30 Dialog: Clicou OK/SIM\r\n");
 }
 
-TEST(InteracaoComLog, PerguntaGravaOBotaoDaResposta) {
+TEST(DialogosComLog, PerguntaGravaOBotaoDaResposta) {
   struct Caso {
     int resposta;
     const char* linha;
@@ -44,24 +44,25 @@ TEST(InteracaoComLog, PerguntaGravaOBotaoDaResposta) {
     AmbienteMaquina maquina;
     teste::InteracaoFalsa falsa;
     falsa.respostas.push_back(caso.resposta);
-    InteracaoComLog dialogo(falsa);
+    DialogosComLog dialogo(falsa);
 
-    EXPECT_EQ(dialogo.Pergunta("Gravar?\r\rSim", kDialogoPergunta, kBotoesSimNao), caso.resposta);
-    EXPECT_EQ(falsa.chamadas.at(0).botoes, kBotoesSimNao);
+    EXPECT_EQ(dialogo.Pergunta("Gravar?\r\rSim", TipoDialogo::Pergunta, BotoesDialogo::SimNao),
+              caso.resposta);
+    EXPECT_EQ(falsa.chamadas.at(0).botoes, BotoesDialogo::SimNao);
     EXPECT_EQ(AmbienteMaquina::Conteudo(CaminhoLogGeral(NomeBase)),
               std::string("10:20:30 Dialog: Gravar?\r\rSim\r\n") + caso.linha);
   }
 }
 
-TEST(InteracaoComLog, DialogoFuncionaMesmoSemLog) {
+TEST(DialogosComLog, DialogoFuncionaMesmoSemLog) {
   AmbienteMaquina maquina;
   std::ofstream(maquina.raiz / "Log") << "um arquivo no lugar da pasta";
   teste::InteracaoFalsa falsa;
   falsa.respostas.push_back(mrNo);
-  InteracaoComLog dialogo(falsa);
+  DialogosComLog dialogo(falsa);
 
-  EXPECT_NO_THROW(dialogo.MostraMensagem("aviso", kDialogoInformacao));
-  EXPECT_EQ(dialogo.Pergunta("continuar?", kDialogoPergunta, kBotoesSimNao), mrNo);
+  EXPECT_NO_THROW(dialogo.MostraMensagem("aviso", TipoDialogo::Informacao));
+  EXPECT_EQ(dialogo.Pergunta("continuar?", TipoDialogo::Pergunta, BotoesDialogo::SimNao), mrNo);
   EXPECT_EQ(falsa.chamadas.size(), 2u);
 }
 
