@@ -162,8 +162,11 @@ void Conversor::IniciaProcedimento() {
   validador_ = std::make_unique<Validador>(modelo_.CdsTemp(), configuracao_.saida, registro_,
                                            dialogos_, Agora().data.ano);
   extracao_ = std::make_unique<Extracao>(modelo_.CdsTemp(), registro_, *validador_);
+  documentosXml_.reset();
   if (configuracao_.saida == TipoSaida::LayoutPadrao) {
     saidaTxt_.IniciaExecucao(modelo_.CdsTemp());
+  } else {
+    documentosXml_ = std::make_unique<LoteArquivosNovos>(PastaSaidaCaminho());
   }
 }
 
@@ -174,7 +177,7 @@ void Conversor::IniciaProgresso(int64_t quantidade) {
 
 bool Conversor::EntregaRegistro() {
   if (configuracao_.saida == TipoSaida::XmlOutros) {
-    GeraRegistroXml(registro_, execucao_);
+    GeraRegistroXml(registro_, execucao_, *documentosXml_);
   } else {
     saidaTxt_.ProcessaRegistroTxt(registro_, execucao_);
   }
@@ -186,6 +189,7 @@ bool Conversor::EntregaRegistro() {
 void Conversor::FinalizaProcedimento() {
   progresso_.TerminaProgresso();
   if (configuracao_.saida == TipoSaida::XmlOutros) {
+    ConcluiDocumentosXml(*documentosXml_, execucao_);
     MostraErros(execucao_, erros_, dialogos_);
   } else {
     FinalizaConversaoTxt(execucao_, erros_, saidaTxt_, dialogos_);
@@ -199,6 +203,12 @@ void Conversor::AbandonaProcedimento() noexcept {
   }
   saidaTxt_.DescartaLinhas();
   erros_.Descarta();
+  // The documents of the records before the failure were written: they get their names.
+  try {
+    if (documentosXml_) ConcluiDocumentosXml(*documentosXml_, execucao_);
+  } catch (...) {
+  }
+  documentosXml_.reset();
 }
 
 // Runs the loop `percorre` (which opens its source, starts the progress and hands each record
@@ -215,6 +225,7 @@ void Conversor::ExecutaProcedimento(Percorre&& percorre) {
     throw;
   }
   saidaTxt_.DescartaLinhas();
+  documentosXml_.reset();
 }
 
 void Conversor::ProcessaArquivoSimples() {
