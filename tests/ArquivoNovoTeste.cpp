@@ -79,10 +79,9 @@ TEST(ArquivoTemporario, FalhaNomeiaOArquivoDoUsuario) {
     ArquivoTemporario arquivo(semPasta, Nomeador(7));
     FAIL() << "criado";
   } catch (const std::exception& f) {
-    EXPECT_EQ(std::string(f.what()),
-              std::string("Não foi possível gravar o arquivo '"_cp) +
-                  (semPasta / "Doc_102030_7.XML").string() +
-                  std::string("': o arquivo ou a pasta não existe."_cp));
+    EXPECT_EQ(std::string(f.what()), std::string("Não foi possível gravar o arquivo '"_cp) +
+                                         (semPasta / "Doc_102030_7.XML").string() +
+                                         std::string("': o arquivo ou a pasta não existe."_cp));
   }
 }
 

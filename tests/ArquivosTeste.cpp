@@ -105,7 +105,8 @@ TEST(Arquivos, QuemNaoEArquivoComumERecusadoPorTodoLeitor) {
 
 TEST(Arquivos, CadaLeitorTemSeuLimiteDeTamanho) {
   AmbienteMaquina maquina;
-  const fs::path texto = Esparso(maquina.raiz / "grande.txt", ArquivoTexto::kTamanhoMaximoArquivo + 1);
+  const fs::path texto =
+      Esparso(maquina.raiz / "grande.txt", ArquivoTexto::kTamanhoMaximoArquivo + 1);
   EXPECT_EQ(Mensagem([&] { ArquivoTexto::Le(texto); }),
             "O arquivo '" + texto.string() +
                 std::string("' tem mais de 2.048 MB, o tamanho máximo aceito."_cp));

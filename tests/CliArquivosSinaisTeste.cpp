@@ -88,7 +88,8 @@ class CliArquivosSinais : public ::testing::Test {
   Resultado Executa(const std::vector<std::string>& argumentos, int saida = -1) {
     fs::path arquivoSaida = raiz / "stdout.txt";
     fs::path arquivoErros = raiz / "stderr.txt";
-    int fdSaida = saida >= 0 ? saida : ::open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int fdSaida =
+        saida >= 0 ? saida : ::open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int fdErros = ::open(arquivoErros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ProcessoCli processo(argumentos, fdSaida, fdErros);
     if (saida < 0) ::close(fdSaida);
@@ -113,10 +114,10 @@ TEST_F(CliArquivosSinais, FifoEmLugarDeArquivoERecusadoNaHora) {
     std::vector<std::string> argumentos;
   };
   const std::vector<Caso> casos = {
-      {"fonte simples", Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", fila})},
-      {"fonte separador",
-       Converter({"--tipo", "separador", "--separador", ";", "--parametrizacao", "Teste",
-                  "--arquivo", fila})},
+      {"fonte simples",
+       Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", fila})},
+      {"fonte separador", Converter({"--tipo", "separador", "--separador", ";", "--parametrizacao",
+                                     "Teste", "--arquivo", fila})},
       {"fonte planilha",
        Converter({"--tipo", "planilha", "--parametrizacao", "Teste", "--arquivo", fila})},
       {"parametrizacao por caminho",
@@ -135,8 +136,8 @@ TEST_F(CliArquivosSinais, FifoEmLugarDeArquivoERecusadoNaHora) {
   // In the places the program folder gives: a parametrization by name, the XML template.
   const fs::path nomeada = pasta / "Layouts" / "Simples" / "Fila.xml";
   ASSERT_EQ(::mkfifo(nomeada.c_str(), 0600), 0);
-  Resultado r = Executa(
-      Converter({"--tipo", "simples", "--parametrizacao", "Fila", "--arquivo", fonte}));
+  Resultado r =
+      Executa(Converter({"--tipo", "simples", "--parametrizacao", "Fila", "--arquivo", fonte}));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.erros.find("não é um arquivo comum."), std::string::npos) << r.erros;
   fs::remove(pasta / "template_xml_outros.txt");
@@ -271,7 +272,8 @@ TEST_F(CliArquivosSinais, SaidaCheiaFazOComandoFalhar) {
   for (const auto& argumentos : comandos) {
     Resultado r = Executa(argumentos, cheio);
     EXPECT_EQ(r.status, 2) << argumentos[0];
-    EXPECT_EQ(r.erros, "Não foi possível escrever na saída padrão: disco cheio.\n") << argumentos[0];
+    EXPECT_EQ(r.erros, "Não foi possível escrever na saída padrão: disco cheio.\n")
+        << argumentos[0];
   }
   ::close(cheio);
   EXPECT_EQ(Visiveis(Cnv()).size(), 1u);
@@ -293,14 +295,14 @@ TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
   pequeno.rlim_cur = 20000;  // the logs and parametrizations fit, the 100 lines of 571 do not
   ::signal(SIGXFSZ, SIG_IGN);
   ::setrlimit(RLIMIT_FSIZE, &pequeno);
-  Resultado r = Executa(
-      Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", fonte}));
+  Resultado r =
+      Executa(Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", fonte}));
   ::setrlimit(RLIMIT_FSIZE, &antes);
   ::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.erros.find("Não foi possível gravar o arquivo '" + pasta.string() +
-                         "/../cnv/Versalto_"),
-            std::string::npos)
+  EXPECT_NE(
+      r.erros.find("Não foi possível gravar o arquivo '" + pasta.string() + "/../cnv/Versalto_"),
+      std::string::npos)
       << r.erros;
   EXPECT_NE(r.erros.find(".txt': o arquivo passou do tamanho que o disco aceita."),
             std::string::npos)
@@ -323,8 +325,7 @@ TEST_F(CliArquivosSinais, CaracteresDeControleEscapadosNoTerminal) {
   linha.replace(linha.find("1234,5"), 6, "1\x1b[2J0");
   std::ofstream(texto, std::ios::binary) << linha << "\r\n";
   r = Executa(Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", texto}));
-  EXPECT_NE(r.saida.find("Tipo de dado incorreto. (1\\x1B[2J0) / (1\\x1B[2J0)."),
-            std::string::npos)
+  EXPECT_NE(r.saida.find("Tipo de dado incorreto. (1\\x1B[2J0) / (1\\x1B[2J0)."), std::string::npos)
       << r.saida;
   EXPECT_EQ(r.saida.find('\x1b'), std::string::npos);
 }

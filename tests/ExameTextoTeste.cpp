@@ -88,12 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   true},
         // Bytes past the limit that UTF-8 decoding brings under it: the readers decide.
-        CasoExame{"Utf8QueEncurta",
-                  {Repete(kAcento, L / 2 + 1) + "\n"},
-                  std::nullopt,
-                  "",
-                  1,
-                  true},
+        CasoExame{"Utf8QueEncurta", {Repete(kAcento, L / 2 + 1) + "\n"}, std::nullopt, "", 1, true},
         // ...until the file shows it is not UTF-8.
         CasoExame{"Utf8QueEncurtaMasArquivoNaoE",
                   {Repete(kAcento, L / 2 + 1) + "\n", "ok\n", "\xe3\n"},

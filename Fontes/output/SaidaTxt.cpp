@@ -66,9 +66,9 @@ void SaidaTxt::SalvaArquivoTxt(EstadoExecucao& execucao) {
 }
 
 void SaidaTxt::CriaLinhas() {
-  linhas_ = std::make_unique<ArquivoTemporario>(
-      PastaSaidaCaminho(),
-      [](const DataHora& instante) { return NomeArquivoTxt(instante, ParteComputador()); });
+  linhas_ = std::make_unique<ArquivoTemporario>(PastaSaidaCaminho(), [](const DataHora& instante) {
+    return NomeArquivoTxt(instante, ParteComputador());
+  });
 }
 
 void SaidaTxt::DescartaLinhas() noexcept {

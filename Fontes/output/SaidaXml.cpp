@@ -141,7 +141,8 @@ void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Gra
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
       int sequencia = execucao.sequenciaXml;
       RegistraDocumentosNomeados(
-          grava([sequencia](const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
+          grava([sequencia](
+                    const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
                 documento),
           execucao);
     });

@@ -19,7 +19,8 @@ std::string PegaVersao() {
 void PreparaPastasIniciais() {
   const std::filesystem::path pasta = PastaPrograma();
   CriaPastas(pasta / "Log");
-  if (!std::filesystem::exists(CaminhoLogGeral(NomeBase))) {
+  std::error_code erro;
+  if (!std::filesystem::exists(CaminhoLogGeral(NomeBase), erro)) {
     ArquivoLog arquivo;
     GravaCabecalhoLog(arquivo, NomeBase, "Log Geral");
   }

@@ -44,8 +44,8 @@ bool ArquivoLog::Abre(const std::filesystem::path& novoCaminho) {
   caminho = novoCaminho;
   // Without O_NONBLOCK a FIFO in the log's place would hold the program until a reader came;
   // anything but a regular file is refused.
-  int fd = ::open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
-                  0666);
+  int fd = ::open(caminho.c_str(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return false;
   struct stat estado {};
   if (::fstat(fd, &estado) != 0 || !S_ISREG(estado.st_mode)) {

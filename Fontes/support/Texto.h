@@ -173,8 +173,8 @@ constexpr std::string_view EntidadeXml(char c) {
 // feed, DEL, or one of the five bytes Windows-1252 leaves undefined (C1 controls in UTF-8).
 constexpr bool ComandaTerminal(char c) {
   auto u = static_cast<unsigned char>(c);
-  return (u < 0x20 && c != '\t' && c != '\n') || u == 0x7F || u == 0x81 || u == 0x8D ||
-         u == 0x8F || u == 0x90 || u == 0x9D;
+  return (u < 0x20 && c != '\t' && c != '\n') || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F ||
+         u == 0x90 || u == 0x9D;
 }
 // "\xNN" (two upper-case hex digits) for the byte.
 void AcrescentaEscapeHex(std::string& destino, char c);

@@ -99,7 +99,7 @@ std::string PastaPai() {
 void CriaPastas(const std::filesystem::path& pasta) {
   std::error_code erro;
   std::filesystem::create_directories(pasta, erro);
-  if (erro || !std::filesystem::is_directory(pasta)) {
+  if (erro || !std::filesystem::is_directory(pasta, erro)) {
     std::string motivo = erro ? MotivoDoErro(erro.value()) : "existe um arquivo com esse nome";
     throw FalhaArquivo(std::string("Não foi possível criar a pasta "_cp) + TextoDoCaminho(pasta) +
                        " (" + motivo + ")");

@@ -64,9 +64,10 @@ void InteracaoTerminal::MostraMensagem(const std::string& texto, TipoDialogo tip
 int InteracaoTerminal::Pergunta(const std::string& texto, TipoDialogo, BotoesDialogo botoes) {
   Adia(Saida::Forma::Texto, texto);
   int resposta = botoes == BotoesDialogo::SimNao ? respostaSimNao_ : mrOk;
-  Adia(Saida::Forma::Texto, std::string(resposta == mrYes  ? "Resposta: Sim (--gravar-validos sim)"
-                                        : resposta == mrNo ? "Resposta: Não (--gravar-validos nao)"_cp
-                                                           : "Resposta: OK"));
+  Adia(Saida::Forma::Texto,
+       std::string(resposta == mrYes  ? "Resposta: Sim (--gravar-validos sim)"
+                   : resposta == mrNo ? "Resposta: Não (--gravar-validos nao)"_cp
+                                      : "Resposta: OK"));
   Adia(Saida::Forma::Bruto, "\n");
   return resposta;
 }
@@ -121,7 +122,8 @@ void InteracaoTerminal::CapturaInterrupcao() {
   struct sigaction acao {};
   acao.sa_handler = AoInterromper;
   sigemptyset(&acao.sa_mask);
-  for (int sinal : {SIGINT, SIGTERM, SIGHUP}) sigaction(sinal, &acao, nullptr);
+  for (int sinal : {SIGINT, SIGTERM, SIGHUP})
+    sigaction(sinal, &acao, nullptr);
 }
 
 }  // namespace versalto::cli

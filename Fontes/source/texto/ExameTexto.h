@@ -37,7 +37,7 @@ class ExameTexto {
   int64_t linhasFechadas_ = 0;
   uint64_t linhaAberta_ = 0;    // bytes of the line not yet ended
   bool linhaNaoAscii_ = false;  // it may hold non-ASCII bytes (it lies in a block that does)
-  bool crNoFim_ = false;      // the last block ended with a CR: an LF next belongs to it
+  bool crNoFim_ = false;        // the last block ended with a CR: an LF next belongs to it
   bool marca_ = false;
   bool naoAscii_ = false;
   bool utf8Valido_ = true;
