@@ -46,8 +46,17 @@ bool ArquivoLog::Abre(const std::filesystem::path& novoCaminho) {
   // anything but a regular file is refused.
   int fd = ::open(caminho.c_str(),
                   O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-  if (fd < 0) return false;
   struct stat estado {};
+  if (fd < 0) {
+    // Opening a FIFO for writing without waiting fails when nobody reads it.
+    int erro = errno;
+    if (::stat(caminho.c_str(), &estado) == 0 && !S_ISREG(estado.st_mode) &&
+        !S_ISDIR(estado.st_mode)) {
+      FalhaArquivoNaoComum(caminho);
+    }
+    errno = erro;
+    return false;
+  }
   if (::fstat(fd, &estado) != 0 || !S_ISREG(estado.st_mode)) {
     ::close(fd);
     FalhaArquivoNaoComum(caminho);
