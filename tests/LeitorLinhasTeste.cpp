@@ -34,7 +34,8 @@ std::vector<std::string> LinhasDoArquivoTexto(const std::filesystem::path& camin
   return linhas;
 }
 
-// The streamed lines and their count equal what the whole-file reader gives.
+// The streamed lines and their count equal what the whole-file reader gives, from the disk and
+// from memory.
 TEST(LeitorLinhas, MesmasLinhasQueOArquivoInteiro) {
   const std::size_t bloco = std::size_t{1} << 20;
   const std::string casos[] = {
@@ -66,6 +67,11 @@ TEST(LeitorLinhas, MesmasLinhasQueOArquivoInteiro) {
     std::ofstream(caminho, std::ios::binary) << conteudo;
     int64_t contadas = -1;
     std::vector<std::string> esperado = LinhasDoArquivoTexto(caminho);
+    // The whole-file reader gives the same lines from the disk as from bytes in memory.
+    ArquivoTexto naMemoria = ArquivoTexto::DeBytes(conteudo, "caso");
+    ASSERT_EQ(naMemoria.QuantidadeLinhas(), esperado.size()) << "caso " << numero;
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+      EXPECT_EQ(naMemoria.Linha(i), esperado[i]) << "caso " << numero << " linha " << i;
     EXPECT_EQ(LinhasDoLeitor(caminho, contadas), esperado) << "caso " << numero;
     EXPECT_EQ(contadas, static_cast<int64_t>(esperado.size())) << "caso " << numero;
   }

@@ -1,5 +1,6 @@
 #include "source/texto/ArquivoTexto.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -27,17 +28,19 @@ ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
   const std::string nome = TextoDoCaminho(caminho);
   ArquivoAberto arquivo(caminho);
   if (arquivo.Tamanho() > kTamanhoMaximoArquivo) FalhaArquivoGrande(caminho, kTamanhoMaximoArquivo);
-  ExameTexto exame(nome);
+  std::vector<uint64_t> inicios;
+  ExameTexto exame(nome, &inicios);
   std::string bytes;
   try {
     // Room for the file's size, taken page by page as blocks are read, so that the first bad
     // block refuses the file before the rest costs anything; a file that grows meanwhile is read
     // on, up to the limit.
-    bytes.reserve(static_cast<std::size_t>(arquivo.Tamanho()) + kBloco);
+    bytes.reserve(static_cast<std::size_t>(arquivo.Tamanho()) + 1);
     std::size_t usados = 0;
     for (;;) {
-      bytes.resize(usados + kBloco);
-      const std::size_t lidos = arquivo.Le(bytes.data() + usados, kBloco);
+      const std::size_t espaco = bytes.capacity() - usados;
+      bytes.resize(usados + std::min(kBloco, espaco > 0 ? espaco : kBloco));
+      const std::size_t lidos = arquivo.Le(bytes.data() + usados, bytes.size() - usados);
       if (lidos == 0) break;
       exame.Bloco(std::string_view(bytes).substr(usados, lidos));
       usados += lidos;
@@ -48,7 +51,12 @@ ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
     FalhaMemoria(nome);
   }
   exame.Conclui();
-  return Examinado(std::move(bytes), exame.Utf8(), nome);
+  if (exame.Utf8()) return Examinado(std::move(bytes), true, nome);
+  // Not decoded: the lines the examination found are the text's.
+  ArquivoTexto a;
+  a.texto_ = std::move(bytes);
+  a.inicios_ = std::move(inicios);
+  return a;
 }
 
 ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {

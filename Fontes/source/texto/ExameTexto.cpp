@@ -35,15 +35,21 @@ void ExameTexto::Bloco(std::string_view bloco) {
   const bool ascii = SoAscii(bloco);
   ConfereUtf8(bloco, ascii);
 
+  const uint64_t base = bytes_ - n;  // the block's place in the file
   std::size_t i = 0;
   if (crNoFim_ && p[0] == '\n') i = 1;
   crNoFim_ = false;
+  // The next CR is looked for again only once it is passed: a file without CRs costs one search.
+  const char* cr = static_cast<const char*>(std::memchr(p + i, '\r', n - i));
   while (i < n) {
-    const auto* lf = static_cast<const char*>(std::memchr(p + i, '\n', n - i));
-    const std::size_t ate = lf != nullptr ? static_cast<std::size_t>(lf - p) : n;
-    const auto* cr = static_cast<const char*>(std::memchr(p + i, '\r', ate - i));
+    if (inicios_ != nullptr && !linhaIniciada_) {
+      inicios_->push_back(base + i);
+      linhaIniciada_ = true;
+    }
     linhaNaoAscii_ = linhaNaoAscii_ || !ascii;
-    if (cr != nullptr) {
+    if (cr != nullptr && cr < p + i) cr = static_cast<const char*>(std::memchr(p + i, '\r', n - i));
+    const auto* lf = static_cast<const char*>(std::memchr(p + i, '\n', n - i));
+    if (cr != nullptr && (lf == nullptr || cr < lf)) {
       const auto posicao = static_cast<std::size_t>(cr - p);
       FechaLinha(linhaAberta_ + (posicao - i));
       i = posicao + 1;
@@ -53,8 +59,9 @@ void ExameTexto::Bloco(std::string_view bloco) {
         ++i;
       }
     } else if (lf != nullptr) {
-      FechaLinha(linhaAberta_ + (ate - i));
-      i = ate + 1;
+      const auto posicao = static_cast<std::size_t>(lf - p);
+      FechaLinha(linhaAberta_ + (posicao - i));
+      i = posicao + 1;
     } else {
       linhaAberta_ += n - i;
       ConfereLinha(linhaAberta_, linhasFechadas_ + 1);
@@ -68,6 +75,7 @@ void ExameTexto::FechaLinha(uint64_t comprimento) {
   ConfereLinha(comprimento, linhasFechadas_);
   linhaAberta_ = 0;
   linhaNaoAscii_ = false;
+  linhaIniciada_ = false;
 }
 
 void ExameTexto::ConfereLinha(uint64_t comprimento, int64_t numero) {
@@ -98,6 +106,7 @@ void ExameTexto::Conclui() {
   if (utf8Valido_ && !pendente_.empty()) utf8Valido_ = Utf8Valido(pendente_);
   pendente_.clear();
   if (!Utf8() && primeiraLonga_ > 0) ArquivoTexto::FalhaLinhaLonga(primeiraLonga_, nome_);
+  if (inicios_ != nullptr) inicios_->push_back(bytes_);
 }
 
 int64_t ExameTexto::QuantidadeLinhas() const {

@@ -10,13 +10,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace versalto {
 
 class ExameTexto {
  public:
-  // `nome` names the file in messages.
-  explicit ExameTexto(std::string_view nome) : nome_(nome) {}
+  // `nome` names the file in messages. With `inicios`, the start of every line is put there as
+  // its block is looked at, then the file's end: the lines as ArquivoTexto keeps them, for a file
+  // that is not decoded.
+  explicit ExameTexto(std::string_view nome, std::vector<uint64_t>* inicios = nullptr)
+      : nome_(nome), inicios_(inicios) {}
 
   // The next bytes of the file. Throws FalhaFormato.
   void Bloco(std::string_view bytes);
@@ -33,10 +37,12 @@ class ExameTexto {
   void ConfereUtf8(std::string_view bytes, bool ascii);
 
   std::string nome_;
+  std::vector<uint64_t>* inicios_;
   uint64_t bytes_ = 0;
   int64_t linhasFechadas_ = 0;
   uint64_t linhaAberta_ = 0;    // bytes of the line not yet ended
   bool linhaNaoAscii_ = false;  // it may hold non-ASCII bytes (it lies in a block that does)
+  bool linhaIniciada_ = false;  // its start is in inicios_
   bool crNoFim_ = false;        // the last block ended with a CR: an LF next belongs to it
   bool marca_ = false;
   bool naoAscii_ = false;
