@@ -6,7 +6,17 @@ such character). Run from the repository root: python3 scripts/gera_paginas_codi
 import subprocess
 
 PAGINAS = [437, 720, 737, 775, 850, 852, 855, 857, 858, 860, 861, 862, 863, 864, 865, 866, 869,
-           874, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 10000]
+           874, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 10000, 10004, 10005, 10006, 10007,
+           10010, 10017, 10021, 10029, 10079, 10081, 10082]
+
+# The Mac code pages by their Windows numbers, through Python's mac_* codecs (its Mac Cyrillic
+# is Apple's later table, the one Mac Ukrainian names).
+MAC = {10000: "mac_roman", 10004: "mac_arabic", 10006: "mac_greek", 10007: "mac_cyrillic",
+       10010: "mac_romanian", 10017: "mac_cyrillic", 10029: "mac_latin2", 10079: "mac_iceland",
+       10081: "mac_turkish", 10082: "mac_croatian"}
+# Mac Hebrew and Mac Thai have no codec here; none of their letters is in Windows-1252, so every
+# byte above ASCII becomes "?" rather than some Latin letter of the same byte.
+SEM_CODEC = {10005, 10021}
 
 
 def byte_cp1252(ch):
@@ -22,7 +32,9 @@ def byte_cp1252(ch):
 
 
 def tabela(pagina):
-    codec = "mac_roman" if pagina == 10000 else f"cp{pagina}"
+    if pagina in SEM_CODEC:
+        return [ord("?")] * 128
+    codec = MAC.get(pagina, f"cp{pagina}")
     r = []
     for b in range(0x80, 0x100):
         try:

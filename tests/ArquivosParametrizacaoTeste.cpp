@@ -5,6 +5,7 @@
 
 #include "apoio/InteracaoFalsa.h"
 #include "apoio/MensagemDaFalha.h"
+#include "apoio/OuvinteGravador.h"
 #include "apoio/PastaProgramaTemporaria.h"
 #include "model/CatalogoInicial.h"
 #include "model/ModeloParametrizacao.h"
@@ -134,6 +135,18 @@ TEST_F(ArquivosParametrizacaoTeste, EscolherNomeCarregaArquivoAtualizado) {
   EXPECT_EQ(modelo.CdsTemp(), esperada);
   EXPECT_EQ(LeArquivo(Simples("Antigo.xml")), EscrevePacoteDados(esperada));
   EXPECT_EQ(modelo.ArquivoEscolhido(), "Antigo");
+}
+
+TEST_F(ArquivosParametrizacaoTeste, CarregarArquivoAvisaUmReinicio) {
+  Escreve(Simples("Antigo.xml"), LeArquivo(kFixtures / "registro_alteracoes.xml"));
+  teste::OuvinteGravador ouvinte;
+  modelo.CdsTemp().AdicionaOuvinte(ouvinte);
+  modelo.EscolheParametrizacao("nada");  // refused: the table stays
+  EXPECT_EQ(ouvinte.Toma(), std::vector<std::string>{});
+  EXPECT_EQ(modelo.EscolheParametrizacao("Antigo"), ResultadoEscolha::Carregada);
+  EXPECT_EQ(ouvinte.Toma(), (std::vector<std::string>{"antes de reiniciar", "reiniciada"}));
+  EXPECT_EQ(modelo.CdsTemp()[0].coluna, 3);
+  modelo.CdsTemp().RemoveOuvinte(ouvinte);
 }
 
 TEST_F(ArquivosParametrizacaoTeste, EscolherSemArquivoOuVazio) {

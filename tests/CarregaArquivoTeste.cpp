@@ -137,8 +137,9 @@ TEST_F(CarregaArquivoTeste, SeparadorMontaAGradeSobDemanda) {
   std::vector<std::string> celulas;
   p.CelulasDaLinha(1, celulas);
   EXPECT_EQ(celulas, (std::vector<std::string>{"1", "A;B", "10,50"}));
+  // A line is as long as its own fields, not as the widest line.
   p.CelulasDaLinha(3, celulas);
-  EXPECT_EQ(celulas, (std::vector<std::string>{"3", "", ""}));
+  EXPECT_EQ(celulas, (std::vector<std::string>{"3"}));
   EXPECT_EQ(p.Celula(2, 1), " C ");
   EXPECT_EQ(p.Celula(2, 2), "diz \"oi\"");
   EXPECT_EQ(p.Celula(0, 1), "s\xE9rie");
@@ -186,8 +187,7 @@ TEST_F(CarregaArquivoTeste, PlanilhaXlsMostraTotalEColunas) {
   EXPECT_EQ(e.previa->Celula(3, 1), "False");
   std::vector<std::string> celulas;
   e.previa->CelulasDaLinha(3, celulas);
-  EXPECT_EQ(celulas.size(), 7u);
-  EXPECT_EQ(celulas[0], "True");
+  EXPECT_EQ(celulas, (std::vector<std::string>{"True", "False", "#DIV/0!", "#N/A"}));
 
   e = Carrega(xls, TipoArquivo::PlanilhaExcel, "3");
   EXPECT_EQ(e.textoLinhaInicial, "3");

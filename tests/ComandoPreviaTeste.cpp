@@ -44,7 +44,7 @@ TEST_F(ComandoPrevia, GradeDoSeparadorComTabulacoesEmUtf8) {
             "numero\tsérie\tvalor\n"
             "1\tA;B\t10,50\n"
             "2\t C \tdiz \"oi\"\n"
-            "3\t\t\n"
+            "3\n"
             "Total de Registros: 4\n");
 }
 
@@ -67,7 +67,7 @@ TEST_F(ComandoPrevia, PlanilhaXls) {
   SaidaCli r = Previa({"--tipo", "planilha", "--arquivo", kFixtures + "/xls/tipos_biff8.xls"});
   EXPECT_EQ(r.status, 0) << r.erros;
   EXPECT_EQ(r.saida.substr(0, r.saida.find('\n')),
-            "compartilhado\tAção\t?mega\trico\trótulo\trico rstring\t");
+            "compartilhado\tAção\t?mega\trico\trótulo\trico rstring");
   EXPECT_NE(r.saida.find("\nTrue\tFalse\t#DIV/0!"), std::string::npos);
   EXPECT_TRUE(r.saida.ends_with("\nTotal de Registros: 8\n"));
 }
@@ -75,7 +75,17 @@ TEST_F(ComandoPrevia, PlanilhaXls) {
 TEST_F(ComandoPrevia, PlanilhaXlsxTerminaSemTotal) {
   SaidaCli r = Previa({"--tipo", "planilha", "--arquivo", kFixtures + "/planilhas/lacunas.xlsx"});
   EXPECT_EQ(r.status, 0) << r.erros;
-  EXPECT_EQ(r.saida, "a1\t\t\n\t\t\n\t\tc3\n\t\t\n\t5\t\n\n");
+  EXPECT_EQ(r.saida, "a1\n\n\t\tc3\n\n\t5\n\n");
+}
+
+// Each row up to its own last cell: a sheet with cells at A1 and XFD1048576 prints a million
+// short lines, not a million lines of 16,383 tabs.
+TEST_F(ComandoPrevia, PlanilhaLargaEscreveCadaLinhaAteSuaUltimaCelula) {
+  SaidaCli r = Previa({"--tipo", "planilha", "--arquivo", kFixtures + "/planilhas/extremos.xlsx"});
+  EXPECT_EQ(r.status, 0) << r.erros;
+  ASSERT_TRUE(r.saida.starts_with("1\n\n\n"));
+  EXPECT_EQ(r.saida.size(), 2 + (1048576 - 2) + 16383 + 2 + 1);
+  EXPECT_TRUE(r.saida.ends_with("\n" + std::string(16383, '\t') + "2\n\n"));
 }
 
 TEST_F(ComandoPrevia, FalhasNaSaidaDeErrosComStatus2) {
@@ -90,6 +100,11 @@ TEST_F(ComandoPrevia, FalhasNaSaidaDeErrosComStatus2) {
        "Não foi possível abrir o arquivo '/nao/existe.txt': o arquivo ou a pasta não existe.\n"},
       {{"--tipo", "separador", "--arquivo", kTexto + "separador.csv"},
        "Informe o separador de campos (--separador). (versalto-cli previa --ajuda)\n"},
+      // A binary workbook is refused by name, never shown as an empty sheet.
+      {{"--tipo", "planilha", "--arquivo", kFixtures + "/planilhas/binaria.xlsb"},
+       "Não foi possível ler a planilha \"binaria.xlsb\": o arquivo é uma pasta de trabalho "
+       "binária do Excel (.xlsb), que não é lida: salve-a como Pasta de Trabalho do Excel "
+       "(.xlsx).\n"},
       {{"--tipo", "simples", "--arquivo", "x", "--outra", "y"},
        "Opção desconhecida: --outra. (versalto-cli previa --ajuda)\n"},
       {{"--tipo", "csv", "--arquivo", "x"},

@@ -13,6 +13,7 @@
 #include "apoio/NomesNaPasta.h"
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
+#include "source/previa/LeituraPlanilha.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -367,6 +368,24 @@ TEST_F(ConversorTeste, PlanilhaRecomecaASequenciaXml) {
                        "Versalto_110425_102031_002.XML", "Versalto_110425_102031_003.XML"}));
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102031_003.XML"),
             "<d>304</d>\r\n");
+}
+
+// A sheet already read for the run (versalto-cli reads the workbook once) is the one
+// converted: the file is not read again.
+TEST_F(ConversorTeste, PlanilhaJaLidaNaoELidaDeNovo) {
+  Modelo("<d>[Numero]</d>");
+  conversor.Modelo().CdsTemp() =
+      LeTabelaParametrizacao(std::filesystem::path(VERSALTO_FIXTURES) / "saida" / "Planilha.xml");
+  ConfiguracaoConversao& c = conversor.Configuracao();
+  c.tipo = TipoArquivo::PlanilhaExcel;
+  c.saida = TipoSaida::XmlOutros;
+  c.planilha = std::make_shared<const Planilha>(
+      LePlanilha(std::filesystem::path(VERSALTO_FIXTURES) / "saida" / "planilha.xls"));
+  c.arquivo = maquina.raiz / "ja_nao_existe.xls";
+  c.linhaInicial = "2";
+  c.colunasPrevia = 5;
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
+  EXPECT_EQ(Cnv().size(), 3u);
 }
 
 TEST_F(ConversorTeste, SeparadorConverteAFaixaSemALinhaFinalEmBranco) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apoio/PastaTemporaria.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -161,6 +162,66 @@ TEST(LeitorXls, Biff5NaPaginaDeCodigo850) {
                                         });
 }
 
+TEST(LeitorXls, Biff5NaPaginaDeCodigoDoMacCentroEuropeu) {
+  // Mac Central European (10029): Ł and ź have no place in Windows-1252, ó, Š and é do.
+  ConfereCelulas(Le("biff5_mac_ce.xls"), {{0, 0, "?ód? Škoda é"}});
+}
+
+// FORMULA records under the numbers of Excel 3 (0x0206) and 4 (0x0406), as some programs still
+// write them: read as formulas, each row naming its case in A, the cell in B, its text in C.
+TEST(LeitorXls, FormulasDeRegistrosAntigos) {
+  Planilha p = Le("formulas_antigas.xls");
+  EXPECT_EQ(p.QuantidadeLinhas(), 6);
+  for (int64_t linha = 0; linha < p.QuantidadeLinhas(); ++linha) {
+    EXPECT_EQ(p.Celula(linha, 1), p.Celula(linha, 2)) << p.Celula(linha, 0);
+  }
+}
+
+// A file whose last sector is cut short where the data it holds ends. sheetjs_biff8.xls keeps
+// its 1,626-byte workbook stream from mini sector 1 of the mini stream (sectors 3 to 6, 1,728
+// bytes): the stream's last byte is the file's byte 3,738, and the mini stream's last 38 bytes
+// are not needed.
+TEST(LeitorXls, UltimoSetorCortadoOndeOsDadosTerminam) {
+  std::vector<uint8_t> bytes = Bytes("sheetjs_biff8.xls");
+  ASSERT_EQ(bytes.size(), 4096u);
+  bytes.resize(3738);
+  Planilha p = LerXls(std::span<const uint8_t>(bytes));
+  EXPECT_EQ(p.QuantidadeLinhas(), 5);
+  EXPECT_EQ(Cp1252ParaUtf8(p.Celula(1, 0)), "Ação € çã");
+  EXPECT_EQ(p.Celula(4, 4), "123456789012");
+  bytes.resize(3737);  // one byte of the stream missing
+  EXPECT_NE(MensagemDe(bytes).find("corrompido ou incompleto"), std::string::npos);
+}
+
+// A file that does not begin as a workbook is refused from its first block, and one that does
+// is refused past the size limit, without reading the rest: both are 3 GB, sparse.
+TEST(LeitorXls, RecusaPeloInicioEPeloTamanho) {
+  const std::filesystem::path pasta = teste::PastaTemporariaNova();
+  auto esparso = [&](const char* nome, std::vector<uint8_t> inicio) {
+    std::filesystem::path caminho = pasta / nome;
+    std::ofstream(caminho, std::ios::binary)
+        .write(reinterpret_cast<const char*>(inicio.data()),
+               static_cast<std::streamsize>(inicio.size()));
+    std::filesystem::resize_file(caminho, uint64_t{3} << 30);
+    return caminho;
+  };
+  auto mensagem = [](const std::filesystem::path& caminho) -> std::string {
+    try {
+      LerXls(caminho);
+    } catch (const FalhaFormato& f) {
+      return Cp1252ParaUtf8(f.what());
+    }
+    return "";
+  };
+  EXPECT_EQ(mensagem(esparso("zeros.xls", {0})),
+            "Não foi possível ler a planilha \"zeros.xls\": o arquivo não é uma pasta de trabalho "
+            "do Excel 97-2003 (.xls).");
+  EXPECT_EQ(mensagem(esparso("grande.xls", Bytes("tipos_biff8.xls"))),
+            "Não foi possível ler a planilha \"grande.xls\": o arquivo passa de 1.024 MB, o maior "
+            "tamanho de pasta .xls que é lido.");
+  std::filesystem::remove_all(pasta);
+}
+
 // Files written by another program (SheetJS), with the small streams it keeps in the mini
 // stream. Its BIFF5 writer stores every non-ASCII character as "_", so accents are checked on
 // the BIFF8 file only.
@@ -205,6 +266,8 @@ TEST(LeitorXls, RecusasComMensagemClara) {
       {{0x09, 0x04, 6, 0, 0, 0, 0x10, 0}, "anterior à 5.0"},
       {Bytes("coluna_300.xls"), "linha 1, coluna 301 está além do limite do formato .xls"},
       {Bytes("criptografada.xls"), "protegida por senha"},
+      {Bytes("registro_biff2.xls"),
+       "a célula da linha 5, coluna 2 está num registro do Excel 2.1 (0x0003), que não é lido"},
   };
   for (const Caso& c : casos) {
     EXPECT_NE(MensagemDe(c.bytes).find(c.trecho), std::string::npos)

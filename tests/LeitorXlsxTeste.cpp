@@ -54,7 +54,7 @@ TEST(LeitorXlsx, FormasDeOutrosEscritores) {
   // The first sheet in workbook order, which the package holds second; the cells that only
   // carry a style (row 25, column J) do not widen it.
   EXPECT_EQ(p.Celula(0, 0), "compartilhado");
-  EXPECT_EQ(p.QuantidadeLinhas(), 22);
+  EXPECT_EQ(p.QuantidadeLinhas(), 29);
   EXPECT_EQ(p.QuantidadeColunas(), 3);
 }
 
@@ -108,6 +108,12 @@ TEST(LeitorXlsx, EntradaRuimTemMensagemClara) {
       {"coluna_alem.xlsx", "passa do limite de 16.384 colunas (célula XFE1)"_cp},
       {"indice_inexistente.xlsx", "texto compartilhado inexistente na célula A1"_cp},
       {"numero_invalido.xlsx", "valor numérico inválido na célula A1"_cp},
+      {"opendocument.ods",
+       "o arquivo é uma planilha OpenDocument (.ods), que não é lida: salve-a como Pasta de "
+       "Trabalho do Excel (.xlsx)."_cp},
+      {"binaria.xlsb",
+       "o arquivo é uma pasta de trabalho binária do Excel (.xlsb), que não é lida: salve-a "
+       "como Pasta de Trabalho do Excel (.xlsx)."_cp},
   };
   for (const Caso& c : casos) {
     std::string m = MensagemDe(kPlanilhas / c.arquivo);
@@ -128,6 +134,23 @@ TEST(LeitorXlsx, LimitesDaDescompressao) {
   total.maximoTotal = 2u << 20;
   EXPECT_NE(MensagemDe(kPlanilhas / "bomba.xlsx", total).find("o pacote passa de 2 MB"),
             std::string::npos);
+}
+
+// The ratio is taken against the compressed bytes inflated so far: this sheet is 19 times its
+// compressed size as a whole, but hundreds of times over its first blocks, and is refused there
+// (limits scaled down: ratio 20 once past 16 KB) instead of once it has all been inflated.
+TEST(LeitorXlsx, RazaoDeCompressaoBlocoABloco) {
+  EXPECT_EQ(LerXlsx(kPlanilhas / "razao_local.xlsx").QuantidadeLinhas(), 257);
+  LimitesXlsx limites;
+  limites.razaoMaxima = 20;
+  limites.folgaRazao = 16u << 10;
+  EXPECT_NE(MensagemDe(kPlanilhas / "razao_local.xlsx", limites)
+                .find("a parte xl/worksheets/sheet1.xml se expande mais de 20 vezes"),
+            std::string::npos);
+}
+
+TEST(LeitorXlsx, NomesDoPacoteComBarraInvertida) {
+  EXPECT_EQ(LerXlsx(kPlanilhas / "barra_invertida.xlsx").Celula(0, 0), "barras");
 }
 
 TEST(LeitorXlsx, ArquivoAusente) {

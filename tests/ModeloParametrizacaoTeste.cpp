@@ -4,6 +4,7 @@
 
 #include "apoio/InteracaoFalsa.h"
 #include "apoio/MensagemDaFalha.h"
+#include "apoio/OuvinteGravador.h"
 #include "apoio/PastaProgramaTemporaria.h"
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
@@ -40,6 +41,18 @@ TEST_F(ModeloParametrizacaoTeste, RecargaDoCatalogoSempreDaOMesmo) {
     modelo.CdsTemp().Altera(3, editada);
   }
   EXPECT_TRUE(interacao.chamadas.empty());
+}
+
+TEST_F(ModeloParametrizacaoTeste, RecargaAvisaUmReinicioPorPasso) {
+  teste::OuvinteGravador ouvinte;
+  modelo.CdsTemp().AdicionaOuvinte(ouvinte);
+  const std::vector<std::string> reinicio{"antes de reiniciar", "reiniciada"};
+  modelo.MontaCDS();  // the table emptied
+  EXPECT_EQ(ouvinte.Toma(), reinicio);
+  modelo.CarregaCDS();  // filled with the catalogue: one reset, not a row at a time
+  EXPECT_EQ(ouvinte.Toma(), reinicio);
+  EXPECT_EQ(modelo.CdsTemp().Quantidade(), 51u);
+  modelo.CdsTemp().RemoveOuvinte(ouvinte);
 }
 
 TEST_F(ModeloParametrizacaoTeste, ValoresIniciaisDoCatalogo) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/Erros.h"
 
 namespace versalto {
@@ -82,6 +84,13 @@ TEST(Regional, FormaGeral) {
   EXPECT_EQ(FormataGeral(42.0), "42");
   EXPECT_EQ(FormataGeral(-3.25), "-3,25");
   EXPECT_EQ(FormataGeral(1.0 / 3.0), "0,333333333333333");
+  // A tie at the 15th significant digit goes away from zero, as the spreadsheet program shows
+  // it; the exact binary values of these end in that 5.
+  EXPECT_EQ(FormataGeral(100000.0009765625), "100000,000976563");
+  EXPECT_EQ(FormataGeral(-100000.0009765625), "-100000,000976563");
+  EXPECT_EQ(FormataGeral(1234567890.078125), "1234567890,07813");
+  EXPECT_EQ(FormataGeral(std::numeric_limits<double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(FormataGeral(-std::numeric_limits<double>::infinity()), "-INF");
 }
 
 TEST(Regional, LeDataComJanelaDeAnos) {

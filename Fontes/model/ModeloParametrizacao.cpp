@@ -31,6 +31,7 @@ void ModeloParametrizacao::CarregaCDS() {
   };
   {
     Carga carga(carregando);
+    auto reconstrucao = cdsTemp.Reconstroi();  // a view hears one reset, not 51 insertions
     for (const CampoCatalogo& c : kCatalogo) {
       ExecutaOperacao(dialogos, Operacao::CriarCampo, [&] {
         IncluiCampo(c.campo, c.descricao, c.tipo, c.ordem, c.mandatorio, c.observacao,

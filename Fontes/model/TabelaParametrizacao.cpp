@@ -1,6 +1,7 @@
 #include "model/TabelaParametrizacao.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "support/Erros.h"
 #include "support/Texto.h"
@@ -85,6 +86,10 @@ std::string TextoOuVazio(const std::optional<std::string>& v) {
   return v ? *v : std::string();
 }
 
+bool MesmoValor(const LinhaParametrizacao& a, const LinhaParametrizacao& b, ColunaTabela c) {
+  return Definicao(c).inteiro ? a.Inteiro(c) == b.Inteiro(c) : a.Texto(c) == b.Texto(c);
+}
+
 void TabelaParametrizacao::Prepara(LinhaParametrizacao& linha) {
   for (int i = 0; i < kQuantidadeColunas; ++i) {
     auto c = static_cast<ColunaTabela>(i);
@@ -102,25 +107,90 @@ void TabelaParametrizacao::Prepara(LinhaParametrizacao& linha) {
   }
 }
 
+TabelaParametrizacao& TabelaParametrizacao::operator=(const TabelaParametrizacao& outra) {
+  if (this != &outra) Reinicia([&] { linhas_ = outra.linhas_; });
+  return *this;
+}
+
+TabelaParametrizacao& TabelaParametrizacao::operator=(TabelaParametrizacao&& outra) {
+  if (this != &outra) Reinicia([&] { linhas_ = std::move(outra.linhas_); });
+  return *this;
+}
+
+template <typename Mudanca>
+void TabelaParametrizacao::Reinicia(Mudanca mudanca) {
+  const bool avisa = Avisa();
+  if (avisa) {
+    for (OuvinteTabela* o : ouvintes_.lista)
+      o->AntesDeReiniciar();
+  }
+  try {
+    mudanca();
+  } catch (...) {
+    if (avisa) {
+      for (OuvinteTabela* o : ouvintes_.lista)
+        o->Reiniciada();
+    }
+    throw;
+  }
+  if (avisa) {
+    for (OuvinteTabela* o : ouvintes_.lista)
+      o->Reiniciada();
+  }
+}
+
+void TabelaParametrizacao::Limpa() {
+  Reinicia([&] { linhas_.clear(); });
+}
+
 void TabelaParametrizacao::Inclui(LinhaParametrizacao linha) {
   Prepara(linha);
   auto pos = std::lower_bound(linhas_.begin(), linhas_.end(), *linha.ordem,
                               [](const LinhaParametrizacao& l, int32_t o) { return *l.ordem < o; });
   if (pos != linhas_.end() && *pos->ordem == *linha.ordem) throw Falha("Key violation.");
+  if (!Avisa()) {
+    linhas_.insert(pos, std::move(linha));
+    return;
+  }
+  const auto indice = static_cast<std::size_t>(pos - linhas_.begin());
+  for (OuvinteTabela* o : ouvintes_.lista)
+    o->AntesDeIncluir(indice);
   linhas_.insert(pos, std::move(linha));
+  for (OuvinteTabela* o : ouvintes_.lista)
+    o->Incluida(indice);
 }
 
 void TabelaParametrizacao::Altera(std::size_t indice, LinhaParametrizacao linha) {
   if (indice >= linhas_.size()) throw Falha("Registro inexistente na tabela.");
   Prepara(linha);
-  LinhaParametrizacao antiga = std::move(linhas_[indice]);
-  linhas_.erase(linhas_.begin() + static_cast<std::ptrdiff_t>(indice));
-  try {
-    Inclui(std::move(linha));
-  } catch (...) {
-    linhas_.insert(linhas_.begin() + static_cast<std::ptrdiff_t>(indice), std::move(antiga));
-    throw;
+  const int32_t ordem = *linha.ordem;
+  for (std::size_t i = 0; i < linhas_.size(); ++i) {
+    if (i != indice && *linhas_[i].ordem == ordem) throw Falha("Key violation.");
   }
+  const bool ficaNoLugar = (indice == 0 || *linhas_[indice - 1].ordem < ordem) &&
+                           (indice + 1 == linhas_.size() || ordem < *linhas_[indice + 1].ordem);
+  if (ficaNoLugar) {
+    if (!Avisa()) {
+      linhas_[indice] = std::move(linha);
+      return;
+    }
+    LinhaParametrizacao antiga = std::exchange(linhas_[indice], std::move(linha));
+    for (int i = 0; i < kQuantidadeColunas; ++i) {
+      auto c = static_cast<ColunaTabela>(i);
+      if (!MesmoValor(antiga, linhas_[indice], c)) {
+        for (OuvinteTabela* o : ouvintes_.lista)
+          o->CelulaAlterada(indice, c);
+      }
+    }
+    return;
+  }
+  Reinicia([&] {
+    linhas_.erase(linhas_.begin() + static_cast<std::ptrdiff_t>(indice));
+    auto pos =
+        std::lower_bound(linhas_.begin(), linhas_.end(), ordem,
+                         [](const LinhaParametrizacao& l, int32_t o) { return *l.ordem < o; });
+    linhas_.insert(pos, std::move(linha));
+  });
 }
 
 std::optional<std::size_t> TabelaParametrizacao::Localiza(std::string_view campo) const {
@@ -128,6 +198,32 @@ std::optional<std::size_t> TabelaParametrizacao::Localiza(std::string_view campo
     if (linhas_[i].campo && IguaisSemCaixa(*linhas_[i].campo, campo)) return i;
   }
   return std::nullopt;
+}
+
+void TabelaParametrizacao::AdicionaOuvinte(OuvinteTabela& ouvinte) {
+  if (std::find(ouvintes_.lista.begin(), ouvintes_.lista.end(), &ouvinte) == ouvintes_.lista.end())
+    ouvintes_.lista.push_back(&ouvinte);
+}
+
+void TabelaParametrizacao::RemoveOuvinte(OuvinteTabela& ouvinte) {
+  std::erase(ouvintes_.lista, &ouvinte);
+}
+
+TabelaParametrizacao::Reconstrucao::Reconstrucao(TabelaParametrizacao& tabela)
+    : tabela_(tabela), avisou_(tabela.Avisa()) {
+  if (avisou_) {
+    for (OuvinteTabela* o : tabela_.ouvintes_.lista)
+      o->AntesDeReiniciar();
+  }
+  ++tabela_.ouvintes_.reconstrucoes;
+}
+
+TabelaParametrizacao::Reconstrucao::~Reconstrucao() {
+  --tabela_.ouvintes_.reconstrucoes;
+  if (avisou_) {
+    for (OuvinteTabela* o : tabela_.ouvintes_.lista)
+      o->Reiniciada();
+  }
 }
 
 }  // namespace versalto

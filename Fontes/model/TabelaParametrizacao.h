@@ -3,6 +3,8 @@
 // The parametrization table: 14 columns, one row per target field, always in ORDEM order with
 // ORDEM unique. Storing a row drops the trailing blanks of its texts, cuts each text to its
 // column's width and refuses a row that lacks a required column or repeats an ORDEM.
+// Listeners (OuvinteTabela) are told of every change; a copy of a table starts with none, and
+// a table given the rows of another keeps its own and tells them of a reset.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/OuvinteTabela.h"
 
 namespace versalto {
 
@@ -91,14 +95,25 @@ struct LinhaParametrizacao {
 // A text value "" and the empty text of the columns read as text: what the grid shows.
 std::string TextoOuVazio(const std::optional<std::string>& v);
 
+// Whether the two rows hold the same value (or both none) in the column.
+bool MesmoValor(const LinhaParametrizacao& a, const LinhaParametrizacao& b, ColunaTabela c);
+
 class TabelaParametrizacao {
  public:
+  TabelaParametrizacao() = default;
+  TabelaParametrizacao(const TabelaParametrizacao&) = default;
+  TabelaParametrizacao(TabelaParametrizacao&&) = default;
+  // The rows of `outra` replace these: a reset for this table's listeners.
+  TabelaParametrizacao& operator=(const TabelaParametrizacao& outra);
+  TabelaParametrizacao& operator=(TabelaParametrizacao&& outra);
+
   // Stores a new row in its ORDEM place. Throws Falha ("Field 'X' must have a value",
   // "Key violation.") and leaves the table unchanged when the row cannot be stored.
   void Inclui(LinhaParametrizacao linha);
-  // Replaces the row at `indice` (0-based, in ORDEM order) under the same rules.
+  // Replaces the row at `indice` (0-based, in ORDEM order) under the same rules. Listeners hear
+  // of each cell that changed, or of a reset when the row moves to another place.
   void Altera(std::size_t indice, LinhaParametrizacao linha);
-  void Limpa() { linhas_.clear(); }
+  void Limpa();
 
   const std::vector<LinhaParametrizacao>& Linhas() const { return linhas_; }
   std::size_t Quantidade() const { return linhas_.size(); }
@@ -106,11 +121,47 @@ class TabelaParametrizacao {
   // Index of the row whose CAMPO equals `campo` without regard to case; nullopt when none.
   std::optional<std::size_t> Localiza(std::string_view campo) const;
 
-  bool operator==(const TabelaParametrizacao&) const = default;
+  // `ouvinte` is told of every change from now on, until it is removed; the table does not own
+  // it, and it must be removed before it goes.
+  void AdicionaOuvinte(OuvinteTabela& ouvinte);
+  void RemoveOuvinte(OuvinteTabela& ouvinte);
+
+  // While the returned object lives, the table's changes reach its listeners as one reset: the
+  // table being filled again row by row.
+  class Reconstrucao {
+   public:
+    explicit Reconstrucao(TabelaParametrizacao& tabela);
+    ~Reconstrucao();
+    Reconstrucao(const Reconstrucao&) = delete;
+    Reconstrucao& operator=(const Reconstrucao&) = delete;
+
+   private:
+    TabelaParametrizacao& tabela_;
+    bool avisou_;
+  };
+  [[nodiscard]] Reconstrucao Reconstroi() { return Reconstrucao(*this); }
+
+  // Rows only: listeners are not part of a table's value.
+  bool operator==(const TabelaParametrizacao& outra) const { return linhas_ == outra.linhas_; }
 
  private:
+  // Who listens, and how many reconstructions are open; never copied with the rows.
+  struct Ouvintes {
+    Ouvintes() = default;
+    Ouvintes(const Ouvintes&) noexcept {}
+    Ouvintes& operator=(const Ouvintes&) { return *this; }
+    std::vector<OuvinteTabela*> lista;
+    int reconstrucoes = 0;
+  };
+
   static void Prepara(LinhaParametrizacao& linha);
+  // The listeners to tell now: none while a reconstruction is open.
+  bool Avisa() const { return !ouvintes_.lista.empty() && ouvintes_.reconstrucoes == 0; }
+  template <typename Mudanca>
+  void Reinicia(Mudanca mudanca);
+
   std::vector<LinhaParametrizacao> linhas_;
+  Ouvintes ouvintes_;
 };
 
 }  // namespace versalto

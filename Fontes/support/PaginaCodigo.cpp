@@ -26,7 +26,7 @@ namespace {
 // Lead bytes of the double-byte Asian code pages: a lead byte and its trail byte are one
 // character.
 bool EhByteInicial(int pagina, uint8_t b) {
-  if (pagina == 932) return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+  if (pagina == 932 || pagina == 10001) return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
   if (pagina == 1361) return (b >= 0x84 && b <= 0xD3) || (b >= 0xD8 && b <= 0xF9);
   return b >= 0x81 && b <= 0xFE;
 }
@@ -36,7 +36,10 @@ bool EhByteInicial(int pagina, uint8_t b) {
 ConversorPaginaCodigo::ConversorPaginaCodigo(int paginaCodigo) : paginaCodigo_(paginaCodigo) {
   // Mac Roman is declared as 10000 or as 32768; 32769 is Windows-1252.
   int pagina = paginaCodigo == 32768 ? 10000 : paginaCodigo;
-  duplo_ = pagina == 932 || pagina == 936 || pagina == 949 || pagina == 950 || pagina == 1361;
+  // The Asian double-byte pages, Windows and Mac (10001 Japanese, 10002 and 10008 Chinese,
+  // 10003 Korean).
+  duplo_ = pagina == 932 || pagina == 936 || pagina == 949 || pagina == 950 || pagina == 1361 ||
+           pagina == 10001 || pagina == 10002 || pagina == 10003 || pagina == 10008;
   paginaCodigo_ = pagina;
   for (std::size_t i = 0; i < detalhe::kQuantidadeTabelasPaginaCodigo; ++i) {
     if (detalhe::kTabelasPaginaCodigo[i].pagina == pagina) {

@@ -28,9 +28,10 @@ class ConversorUtf16 {
 };
 
 // 8-bit text in the code page a workbook declares (the Windows code page numbers: 1252, 850,
-// 437, 10000 for Mac Roman ...), turned into Windows-1252. Double-byte Asian code pages (932,
-// 936, 949, 950, 1361) give one "?" per double-byte character; an unknown code page is taken as
-// Windows-1252.
+// 437, the Mac pages 10000 Roman, 10029 Central European, 10007 Cyrillic ...), turned into
+// Windows-1252. Double-byte Asian code pages (932, 936, 949, 950, 1361 and the Mac 10001,
+// 10002, 10003, 10008) give one "?" per double-byte character; an unknown code page is taken
+// as Windows-1252.
 class ConversorPaginaCodigo {
  public:
   explicit ConversorPaginaCodigo(int paginaCodigo = 1252);

@@ -1,6 +1,9 @@
 #include "support/Regional.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -238,17 +241,21 @@ std::string FormataGeral(const NumeroDecimal& n) {
 }
 
 std::string FormataGeral(double valor) {
+  if (std::isnan(valor)) return "NAN";
+  if (std::isinf(valor)) return valor < 0 ? "-INF" : "INF";
   if (valor == 0) return "0";
+  // The shortest digits that read back as the same double (at most 17), which the 15-digit
+  // rounding then takes half away from zero, as the spreadsheet program shows a number:
+  // 100000,0009765625 is 100000,000976563. Rounding the binary value's own expansion to 15
+  // digits instead would take an exact tie to the even digit.
   char b[64];
-  // 15 significant digits, correctly rounded from the binary value.
-  std::snprintf(b, sizeof b, "%.14e", valor);
-  std::string_view s(b);
+  char* fim = std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific).ptr;
+  std::string_view s(b, static_cast<std::size_t>(fim - b));
   bool negativo = s.front() == '-';
   if (negativo) s.remove_prefix(1);
-  std::string digitos;
-  digitos.push_back(s[0]);
   std::size_t e = s.find('e');
-  digitos += std::string(s.substr(2, e - 2));
+  std::string digitos(s.substr(0, std::min<std::size_t>(1, e)));
+  if (e > 2) digitos += s.substr(2, e - 2);
   long expoente = std::strtol(std::string(s.substr(e + 1)).c_str(), nullptr, 10);
   return FormataGeralDigitos(negativo, digitos, expoente + 1);
 }

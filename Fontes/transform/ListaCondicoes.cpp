@@ -1,6 +1,5 @@
 #include "transform/ListaCondicoes.h"
 
-#include "source/texto/Split.h"
 #include "support/Erros.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
@@ -53,21 +52,15 @@ bool Compara(OperadorComparacao op, std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ListaCondicoes::ListaCondicoes(std::string_view condicao) {
-  std::string_view aparada = TrimView(condicao);
-  if (aparada.empty()) return;
-  std::vector<std::string> textos;
-  Split(";", aparada, textos);
-  std::vector<std::string> itens;
-  int posicao = 0;
-  for (const std::string& texto : textos) {
+ListaCondicoes::ListaCondicoes(const EspecificacaoCondicao& condicao) {
+  std::size_t posicao = 0;
+  for (const EntradaCondicao& lida : condicao.Entradas()) {
     Entrada e;
-    e.texto = Trim(texto);
+    e.texto = lida.Texto();
     e.posicao = ++posicao;
-    Split("|", e.texto, itens);
-    e.itens = itens.size();
+    e.itens = lida.itens.size();
     if (e.itens >= 1) {
-      std::string_view k = TrimView(itens[0]);
+      std::string_view k = lida.Item(0);
       if (k == "RAMO") {
         e.tipo = Tipo::Ramo;
       } else if (k == "DIREITA") {
@@ -83,22 +76,17 @@ ListaCondicoes::ListaCondicoes(std::string_view condicao) {
       }
     }
     if (e.itens >= 2) {
-      e.de = Trim(itens[1]);
+      e.de = lida.Item(1);
       PreparaParaComparar(e.de, e.deLimpo);
       e.quantidade = LeInteiro32(e.de);
     }
-    if (e.itens >= 3) e.para = Trim(itens[2]);
+    if (e.itens >= 3) e.para = lida.Item(2);
     entradas_.push_back(std::move(e));
   }
 }
 
 void ListaCondicoes::Falta(const Entrada& e, std::string_view oQue) {
-  std::string posicao = std::to_string(e.posicao);
-  if (e.itens == 0) {
-    throw Falha(Junta({"Condição vazia na posição "_cp, posicao, " da lista de condições."_cp}));
-  }
-  throw Falha(Junta({"Condição \""_cp, e.texto, "\" (posição "_cp, posicao,
-                     " da lista de condições): "_cp, oQue}));
+  throw Falha(MensagemEntradaCondicao(e.texto, e.itens, e.posicao, oQue));
 }
 
 const std::string& ListaCondicoes::De(const Entrada& e) {

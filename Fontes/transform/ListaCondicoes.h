@@ -4,14 +4,17 @@
 // a field's value by the record's ramo, by comparisons with constants or by default, and cut it
 // to its leftmost or rightmost characters.
 //
-// A list is read once per run (ListaCondicoes); a malformed entry fails only when the evaluation
-// reads the item it lacks, as the value and the ramo decide which entries are read.
+// A list is prepared once per run (ListaCondicoes) from the entries EspecificacaoCondicao read,
+// the same the condition dialog reads; a malformed entry fails only when the evaluation reads
+// the item it lacks, as the value and the ramo decide which entries are read.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "transform/EspecificacaoCondicao.h"
 
 namespace versalto {
 
@@ -29,7 +32,9 @@ enum class OperadorComparacao : uint8_t {
 class ListaCondicoes {
  public:
   ListaCondicoes() = default;
-  explicit ListaCondicoes(std::string_view condicao);
+  explicit ListaCondicoes(const EspecificacaoCondicao& condicao);
+  explicit ListaCondicoes(std::string_view condicao)
+      : ListaCondicoes(EspecificacaoCondicao(condicao)) {}
 
   // An empty or all-blank list is never evaluated.
   bool Vazia() const { return entradas_.empty(); }
@@ -42,8 +47,8 @@ class ListaCondicoes {
   enum class Tipo : uint8_t { Ramo, Direita, Esquerda, ElseRamo, Else, Comparacao };
 
   struct Entrada {
-    std::string texto;  // the trimmed entry, for messages
-    int posicao = 0;    // 1-based
+    std::string texto;        // the trimmed entry, for messages
+    std::size_t posicao = 0;  // 1-based
     std::size_t itens = 0;
     Tipo tipo = Tipo::Comparacao;
     OperadorComparacao operador = OperadorComparacao::Nenhum;

@@ -17,14 +17,6 @@ namespace versalto {
 
 namespace {
 
-// Names of the fields of each family, for the messages about a missing field.
-constexpr std::array<std::string_view, 5> kCamposData = {
-    "ordem", "possui separador", "separador", "dígitos do ano"_cp, "retirar caracteres especiais"};
-constexpr std::array<std::string_view, 5> kCamposHora = {
-    "segundos", "ordem", "possui separador", "separador", "retirar caracteres especiais"};
-constexpr std::array<std::string_view, 4> kCamposDecimal = {
-    "possui separador", "separador", "casas decimais", "retirar caracteres especiais"};
-
 // Characters from 0-based `inicio`, at most `quantos`; empty past the end.
 std::string_view Trecho(std::string_view s, std::size_t inicio, std::size_t quantos) {
   return inicio >= s.size() ? std::string_view() : s.substr(inicio, quantos);
@@ -117,26 +109,16 @@ void DivideTrechos(std::string_view w, std::initializer_list<std::string_view> t
 
 }  // namespace
 
-std::string RegraFormato::Mensagem(std::string_view texto) const {
-  std::string m = "Formato \"";
-  m += texto_;
-  m += "\": ";
-  m += texto;
-  return m;
-}
-
-RegraFormato::RegraFormato(std::string_view regra, std::string_view tipo) {
-  std::string_view aparado = TrimView(regra);
-  if (aparado.empty()) return;
+RegraFormato::RegraFormato(const EspecificacaoFormato& regra, std::string_view tipo) {
+  if (regra.Vazia()) return;
   FamiliaTipo familia = FamiliaDeValidacao(tipo);
   if (familia == FamiliaTipo::Inteiro || familia == FamiliaTipo::Nenhuma) return;
   familia_ = familia;
-  texto_ = aparado;
-  std::vector<std::string> f;
-  Split("|", texto_, f);
+  regra_ = regra;
+  const std::vector<std::string>& f = regra.Campos();
   switch (familia_) {
     case FamiliaTipo::Texto:
-      limpa_ = texto_ == "S";
+      limpa_ = regra.Texto() == "S";
       break;
     case FamiliaTipo::Data:
       PreparaData(f);
@@ -157,7 +139,7 @@ void RegraFormato::PreparaOrdem(std::string_view ordem, std::string_view letras,
     if (pos == std::string_view::npos && k == 2 && terceiraSeAusente) pos = 2;
     if (pos >= 3) {
       if (!falhaOrdem_) {
-        falhaOrdem_ = Mensagem(Junta(
+        falhaOrdem_ = regra_.Mensagem(Junta(
             {"a ordem \"", ordem, "\" não indica a posição de \""_cp, letras.substr(k, 1), "\"."}));
       }
       continue;
@@ -168,7 +150,7 @@ void RegraFormato::PreparaOrdem(std::string_view ordem, std::string_view letras,
 
 void RegraFormato::PreparaData(const std::vector<std::string>& f) {
   auto falta = [&](std::size_t i) {
-    falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposData[i], "\"."}));
+    falhaCampos_ = regra_.MensagemFaltaCampo(FamiliaTipo::Data, i);
   };
   limpa_ = f.size() > 4 && f[4] == "S";
   PreparaOrdem(f[0], "DMA", false);
@@ -202,7 +184,7 @@ void RegraFormato::PreparaData(const std::vector<std::string>& f) {
 
 void RegraFormato::PreparaHora(const std::vector<std::string>& f) {
   auto falta = [&](std::size_t i) {
-    falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposHora[i], "\"."}));
+    falhaCampos_ = regra_.MensagemFaltaCampo(FamiliaTipo::Hora, i);
   };
   limpa_ = f.size() > 4 && f[4] == "S";
   if (f.size() < 3) return falta(2);
@@ -220,7 +202,7 @@ void RegraFormato::PreparaHora(const std::vector<std::string>& f) {
 
 void RegraFormato::PreparaDecimal(const std::vector<std::string>& f) {
   auto falta = [&](std::size_t i) {
-    falhaCampos_ = Mensagem(Junta({"falta o campo \"", kCamposDecimal[i], "\"."}));
+    falhaCampos_ = regra_.MensagemFaltaCampo(FamiliaTipo::Decimal, i);
   };
   limpa_ = f.size() > 3 && f[3] == "S";
   cortaPorPosicao_ = f[0] != "S";
@@ -228,7 +210,7 @@ void RegraFormato::PreparaDecimal(const std::vector<std::string>& f) {
     if (f.size() < 3) return falta(2);
     auto casas = LeInteiro32(f[2]);
     if (!casas) {
-      falhaCampos_ = Mensagem(
+      falhaCampos_ = regra_.Mensagem(
           Junta({"o número de casas decimais \""_cp, f[2], "\" não é um número inteiro."_cp}));
       return;
     }
@@ -241,7 +223,7 @@ void RegraFormato::PreparaDecimal(const std::vector<std::string>& f) {
 }
 
 std::string_view RegraFormato::Separador() const {
-  if (separador_.empty()) throw Falha(Mensagem("o separador está vazio."_cp));
+  if (separador_.empty()) throw Falha(regra_.Mensagem("o separador está vazio."_cp));
   return separador_;
 }
 
@@ -275,7 +257,7 @@ void RegraFormato::MontaPartes(std::string& valor, const AreaFormato& area, char
     std::string_view parte = area.partes[indices_[k]];
     auto n = LeParte(parte);
     if (!n) {
-      throw Falha(Mensagem(
+      throw Falha(regra_.Mensagem(
           Junta({"a parte \"", parte, "\" do valor \"", valor, "\" não é um número."_cp})));
     }
     if (k > 0) *fim++ = juncao;

@@ -4,7 +4,8 @@
 // raw value of a date, time, decimal or text field is brought to its canonical text
 // (dd/mm/yyyy, hh:mm:ss, 1234,50, a cleaned and trimmed text).
 //
-// A rule is read once per run (RegraFormato); what it lacks is found then but
+// A rule is prepared once per run (RegraFormato) from the fields EspecificacaoFormato read,
+// the same the format dialogs read; what it lacks is found then but
 // reported each time the format is applied, at the step that needs the missing piece, as the
 // value being formatted decides which steps run.
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "support/Interacao.h"
+#include "transform/EspecificacaoFormato.h"
 #include "transform/FamiliaTipo.h"
 
 namespace versalto {
@@ -36,10 +38,12 @@ class RegraFormato {
   RegraFormato() = default;
   // `regra` is the row's FORMATO, `tipo` its TIPO (which chooses the family; the integer
   // family and unknown types have no format).
-  RegraFormato(std::string_view regra, std::string_view tipo);
+  RegraFormato(const EspecificacaoFormato& regra, std::string_view tipo);
+  RegraFormato(std::string_view regra, std::string_view tipo)
+      : RegraFormato(EspecificacaoFormato(regra), tipo) {}
 
   bool Vazia() const { return familia_ == FamiliaTipo::Nenhuma; }
-  const std::string& Texto() const { return texto_; }
+  const std::string& Texto() const { return regra_.Texto(); }
 
   // Replaces `valor` by its canonical text, or leaves it unchanged when it does not split into
   // the expected parts (or, for a decimal, when the parts do not make a number). Throws Falha (with
@@ -55,7 +59,6 @@ class RegraFormato {
   void PreparaHora(const std::vector<std::string>& f);
   void PreparaDecimal(const std::vector<std::string>& f);
   void PreparaOrdem(std::string_view ordem, std::string_view letras, bool terceiraSeAusente);
-  std::string Mensagem(std::string_view texto) const;
   std::string_view Separador() const;
 
   void AplicaData(std::string& valor, AreaFormato& area) const;
@@ -68,7 +71,7 @@ class RegraFormato {
   void MontaPartes(std::string& valor, const AreaFormato& area, char juncao) const;
 
   FamiliaTipo familia_ = FamiliaTipo::Nenhuma;
-  std::string texto_;  // the trimmed rule
+  EspecificacaoFormato regra_;
   bool limpa_ = false;
   // A field the value's steps need is missing or unreadable: reported before the value is split.
   std::optional<std::string> falhaCampos_;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,11 +188,13 @@ bool EscolheParametrizacao(Conversor& conversor, const std::string& nome, Dialog
   return escolhida && escolha == ResultadoEscolha::Carregada;
 }
 
-// The data columns of the sheet, for the parametrization check of spreadsheets.
-bool ContaColunasDaPlanilha(Conversor& conversor, Dialogos& dialogos) {
+// The workbook, read once: its data columns for the parametrization check of spreadsheets,
+// its sheet for the run.
+bool LePlanilhaDaConversao(Conversor& conversor, Dialogos& dialogos) {
+  ConfiguracaoConversao& c = conversor.Configuracao();
   try {
-    conversor.Configuracao().colunasPrevia =
-        LePlanilha(conversor.Configuracao().arquivo).QuantidadeColunas();
+    c.planilha = std::make_shared<const Planilha>(LePlanilha(c.arquivo));
+    c.colunasPrevia = c.planilha->QuantidadeColunas();
     return true;
   } catch (const std::exception& falha) {
     MostraFalha(dialogos, falha);
@@ -244,7 +247,7 @@ int Executa(const std::vector<std::string>& argumentos) {
           ? LeArquivoParametrizacao(conversor, o.parametrizacao, terminal)
           : EscolheParametrizacao(conversor, Utf8ParaCp1252(o.parametrizacao), dialogos);
   if (!carregada) return kSaidaFalha;
-  if (c.tipo == TipoArquivo::PlanilhaExcel && !ContaColunasDaPlanilha(conversor, terminal)) {
+  if (c.tipo == TipoArquivo::PlanilhaExcel && !LePlanilhaDaConversao(conversor, terminal)) {
     return kSaidaFalha;
   }
   int status = Converte(conversor, dialogos);

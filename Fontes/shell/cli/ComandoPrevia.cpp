@@ -45,10 +45,11 @@ void EscreveLinhas(const Previa& previa) {
 constexpr const char* kAjuda =
     "  previa --tipo simples|header-detalhe|planilha|separador --arquivo FONTE [--separador S]\n"
     "      Mostra o que a prévia do arquivo de origem exibiria: as linhas do texto (simples,\n"
-    "      header-detalhe) ou uma linha por linha da grade, com as células separadas por\n"
-    "      tabulação (planilha, separador; \\, CR, LF e tabulação dentro de uma célula saem\n"
-    "      como \\\\, \\r, \\n, \\t). Os demais caracteres de controle saem como \\xNN (dois\n"
-    "      dígitos hexadecimais). A última linha é o total de registros (vazia para .xlsx).\n"
+    "      header-detalhe) ou uma linha por linha da grade, com as células até a última da\n"
+    "      linha separadas por tabulação (planilha, separador; \\, CR, LF e tabulação dentro\n"
+    "      de uma célula saem como \\\\, \\r, \\n, \\t). Os demais caracteres de controle saem\n"
+    "      como \\xNN (dois dígitos hexadecimais). A última linha é o total de registros (vazia\n"
+    "      para .xlsx).\n"
     "      --separador é obrigatório com --tipo separador; só o primeiro caractere separa.\n";
 
 constexpr std::string_view kComando = "previa";

@@ -283,7 +283,9 @@ void Conversor::ProcessaPlanilha(bool xlsx) {
   execucao_.sequenciaXml = 0;
   ExecutaProcedimento([&] {
     Faixa faixa = FaixaDeRegistros();
-    Planilha planilha = LePlanilha(configuracao_.arquivo);
+    std::shared_ptr<const Planilha> lida = configuracao_.planilha;
+    if (!lida) lida = std::make_shared<const Planilha>(LePlanilha(configuracao_.arquivo));
+    const Planilha& planilha = *lida;
     int64_t ultima = std::min(faixa.ultima, planilha.QuantidadeLinhas());
     IniciaProgresso(faixa.Quantidade(planilha.QuantidadeLinhas()));
     for (int64_t numero = faixa.primeira; numero <= ultima; ++numero) {

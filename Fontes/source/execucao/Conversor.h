@@ -27,6 +27,7 @@
 #include "output/SaidaTxt.h"
 #include "source/estado/EstadoExecucao.h"
 #include "source/estado/EstadoRegistro.h"
+#include "source/planilha/Planilha.h"
 #include "support/Interacao.h"
 #include "support/Texto.h"
 #include "support/TiposArquivo.h"
@@ -55,6 +56,9 @@ struct ConfiguracaoConversao {
   std::optional<int64_t> linhaFinal = kUltimaLinha;
   std::string separador;      // of delimited text
   int32_t colunasPrevia = 0;  // data columns of the spreadsheet preview
+  // The sheet of `arquivo` when it has already been read for this run (versalto-cli reads the
+  // workbook once, for its columns and for the run); null: the run reads the file.
+  std::shared_ptr<const Planilha> planilha;
 };
 
 enum class ResultadoConversao {

@@ -187,6 +187,9 @@ std::string TextoDaHora(int64_t segundos) {
 }  // namespace
 
 std::string TextoDeNumero(double valor, ClasseFormato classe, bool sistema1904) {
+  // NaN and the infinities are no number a workbook holds: such a cell shows the error of an
+  // impossible number, in every format.
+  if (!std::isfinite(valor)) return std::string(kTextoNumeroImpossivel);
   // Whole numbers of up to 15 digits, most cells of a sheet, read the same without the
   // general form's rounding.
   if (classe == ClasseFormato::Numero && std::abs(valor) < 1e15 && valor == std::trunc(valor)) {
@@ -194,13 +197,15 @@ std::string TextoDeNumero(double valor, ClasseFormato classe, bool sistema1904) 
     auto fim = std::to_chars(b, b + sizeof b, static_cast<int64_t>(valor)).ptr;
     return std::string(b, fim);
   }
-  if (classe == ClasseFormato::Numero || !std::isfinite(valor) || valor < 0 ||
-      valor >= kUltimoSerial - (sistema1904 ? 1462 : 0)) {
+  const double ultimoSerial = kUltimoSerial - (sistema1904 ? 1462 : 0);
+  if (classe == ClasseFormato::Numero || valor < 0 || valor >= ultimoSerial) {
     return FormataGeral(valor);
   }
-  // Shown to the second, rounded as the workbook shows it.
+  // Shown to the second, rounded as the workbook shows it; a value that rounds into the year
+  // 10000 has no date either.
   auto segundos = static_cast<int64_t>(std::llround(valor * kSegundosDia));
   int64_t dias = segundos / kSegundosDia;
+  if (dias >= static_cast<int64_t>(ultimoSerial)) return FormataGeral(valor);
   int64_t segundosDia = segundos % kSegundosDia;
   switch (classe) {
     case ClasseFormato::Data:

@@ -45,9 +45,13 @@ class ClassesDosEstilos {
   std::vector<int64_t> formatoDoEstilo_;
 };
 
+// The text of a number no workbook can hold (NaN, an infinity), in every format.
+inline constexpr std::string_view kTextoNumeroImpossivel = "#NUM!";
+
 // The text of a numeric cell: the general number form for numbers, and for a date or time
 // format the serial date read as the workbook's date system (1900 with its phantom 29/02/1900,
-// or 1904). A value no date can show (negative, past 9999, not finite) keeps the number form.
+// or 1904). A value no date can show (negative, or past 31/12/9999 once rounded to the second)
+// keeps the number form; NaN and the infinities are kTextoNumeroImpossivel.
 std::string TextoDeNumero(double valor, ClasseFormato classe, bool sistema1904);
 
 }  // namespace versalto

@@ -94,11 +94,13 @@ EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Progresso& progresso) {
 }
 
 EstadoPrevia CarregaPlanilha(const PedidoCarga& pedido, Progresso& progresso) {
-  const bool xlsx = EhPlanilhaXlsx(pedido.arquivo);
+  // The reader the file's contents call for decides what the preview shows around the grid.
+  const FormatoPlanilha formato = FormatoDaPlanilha(pedido.arquivo);
+  const bool xlsx = formato == FormatoPlanilha::Xlsx;
   Planilha planilha;
   {
     PainelProgresso painel(progresso, 0);
-    planilha = LePlanilha(pedido.arquivo);
+    planilha = LePlanilha(pedido.arquivo, formato);
   }
 
   EstadoPrevia e;

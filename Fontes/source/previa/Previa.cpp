@@ -43,19 +43,18 @@ const std::vector<std::string>& Previa::CamposSeparados(int64_t linha) const {
 }
 
 void Previa::CelulasDaLinha(int64_t linha, std::vector<std::string>& celulas) const {
-  celulas.resize(static_cast<std::size_t>(colunas_));
-  for (std::string& c : celulas)
-    c.clear();
+  celulas.clear();
   if (linha < 0 || linha >= QuantidadeLinhasGrade()) return;
   if (planilha_) {
-    for (const Planilha::CelulaDaLinha& c : planilha_->CelulasDaLinha(linha)) {
-      if (c.coluna < colunas_) celulas[static_cast<std::size_t>(c.coluna)].assign(c.texto);
+    std::vector<Planilha::CelulaDaLinha> daLinha = planilha_->CelulasDaLinha(linha);
+    if (daLinha.empty()) return;
+    celulas.resize(static_cast<std::size_t>(daLinha.back().coluna) + 1);
+    for (const Planilha::CelulaDaLinha& c : daLinha) {
+      celulas[static_cast<std::size_t>(c.coluna)].assign(c.texto);
     }
     return;
   }
-  const std::vector<std::string>& campos = CamposSeparados(linha);
-  for (std::size_t k = 0; k < campos.size() && k < celulas.size(); ++k)
-    celulas[k] = campos[k];
+  celulas = CamposSeparados(linha);
 }
 
 std::string_view Previa::Celula(int64_t linha, int32_t coluna) const {

@@ -35,7 +35,8 @@ class Previa {
   // Grid: data rows and columns (0-based here; the view numbers them from 1).
   int64_t QuantidadeLinhasGrade() const;
   int32_t QuantidadeColunasGrade() const { return colunas_; }
-  // The cells of a row, one per grid column (empty where the row has none).
+  // The cells of a row up to its last one (a sheet row's last value, a delimited line's last
+  // field), empty where the row has none: a row is as long as itself, not as the widest row.
   void CelulasDaLinha(int64_t linha, std::vector<std::string>& celulas) const;
   // One cell; a delimited row stays split until another row is asked for.
   std::string_view Celula(int64_t linha, int32_t coluna) const;

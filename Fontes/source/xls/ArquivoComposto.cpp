@@ -15,6 +15,7 @@ constexpr uint8_t kAssinatura[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0x
 constexpr uint32_t kUltimoSetorValido = 0xFFFFFFFA;
 constexpr uint32_t kFimDaCadeia = 0xFFFFFFFE;
 constexpr uint32_t kSemEntrada = 0xFFFFFFFF;
+constexpr uint32_t kLivre = 0xFFFFFFFF;
 constexpr uint32_t kTamanhoMini = 64;
 constexpr uint32_t kLimiteMini = 4096;  // streams shorter than this are in mini sectors
 constexpr uint32_t kTamanhoEntrada = 128;
@@ -37,10 +38,12 @@ uint32_t Le32(std::span<const uint8_t> b, std::size_t i) {
 
 // The first `tamanho` bytes of a chain's pieces, each `tamanhoPedaco` bytes long; piece n is at
 // (n + deslocamento) * tamanhoPedaco in `origem` (the file's sector 0 comes after the header).
+// With `ateOFim`, a piece past the end of `origem` ends the reading instead of failing: the
+// file's last sector may be cut short where the data it holds ends.
 std::vector<uint8_t> JuntaPedacos(std::span<const uint8_t> origem,
                                   const std::vector<uint32_t>& cadeia, uint32_t tamanhoPedaco,
                                   uint64_t deslocamento, uint64_t tamanho,
-                                  std::string_view foraDaOrigem) {
+                                  std::string_view foraDaOrigem, bool ateOFim = false) {
   if (tamanho > static_cast<uint64_t>(cadeia.size()) * tamanhoPedaco) {
     Corrompido("fluxo maior que seus setores"_cp);
   }
@@ -50,9 +53,13 @@ std::vector<uint8_t> JuntaPedacos(std::span<const uint8_t> origem,
     if (r.size() >= tamanho) break;
     uint64_t base = (pedaco + deslocamento) * tamanhoPedaco;
     uint64_t quanto = std::min<uint64_t>(tamanhoPedaco, tamanho - r.size());
-    if (base + quanto > origem.size()) Corrompido(foraDaOrigem);
+    if (base + quanto > origem.size()) {
+      if (!ateOFim) Corrompido(foraDaOrigem);
+      quanto = base < origem.size() ? origem.size() - base : 0;
+    }
     r.insert(r.end(), origem.begin() + static_cast<std::ptrdiff_t>(base),
              origem.begin() + static_cast<std::ptrdiff_t>(base + quanto));
+    if (quanto < tamanhoPedaco && r.size() < tamanho) break;
   }
   return r;
 }
@@ -124,11 +131,10 @@ void ArquivoComposto::LeTabelaSetores() {
   tabela_.reserve(static_cast<std::size_t>(setoresTabela_) * porSetor);
   for (uint32_t setor : setoresDaTabela) {
     uint64_t base = (static_cast<uint64_t>(setor) + 1) * tamanhoSetor_;
-    if (setor >= quantidadeSetores_ || base + tamanhoSetor_ > bytes_.size()) {
-      Corrompido("tabela de alocação fora do arquivo"_cp);
-    }
+    if (setor >= quantidadeSetores_) Corrompido("tabela de alocação fora do arquivo"_cp);
+    // A table sector cut short by the end of the file: the places it lacks are free.
     for (uint32_t i = 0; i < porSetor; ++i) {
-      tabela_.push_back(Le32(bytes_, base + 4 * i));
+      tabela_.push_back(base + 4 * i + 4 <= bytes_.size() ? Le32(bytes_, base + 4 * i) : kLivre);
     }
   }
 }
@@ -150,17 +156,20 @@ std::vector<uint32_t> ArquivoComposto::Cadeia(uint32_t inicio, const std::vector
   return cadeia;
 }
 
-std::vector<uint8_t> ArquivoComposto::LeCadeiaSetores(uint32_t inicio, uint64_t tamanho) const {
+std::vector<uint8_t> ArquivoComposto::LeCadeiaSetores(uint32_t inicio, uint64_t tamanho,
+                                                      bool ateOFim) const {
   return JuntaPedacos(bytes_, Cadeia(inicio, tabela_, quantidadeSetores_), tamanhoSetor_, 1,
-                      tamanho, "setor fora do arquivo"_cp);
+                      tamanho, "setor fora do arquivo"_cp, ateOFim);
 }
 
 std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tamanho) const {
   // Small streams live in 64-byte pieces of the mini stream, which is the root's own stream.
+  // The mini stream and its table may end in the file's last sector, cut short where their
+  // data ends; the stream read from them still has to be whole.
   const Entrada& raiz = entradas_[0];
-  std::vector<uint8_t> miniFluxo = LeCadeiaSetores(raiz.inicio, raiz.tamanho);
+  std::vector<uint8_t> miniFluxo = LeCadeiaSetores(raiz.inicio, raiz.tamanho, true);
   std::vector<uint8_t> bytesMini =
-      LeCadeiaSetores(primeiroMini_, static_cast<uint64_t>(setoresMini_) * tamanhoSetor_);
+      LeCadeiaSetores(primeiroMini_, static_cast<uint64_t>(setoresMini_) * tamanhoSetor_, true);
   std::vector<uint32_t> tabelaMini(bytesMini.size() / 4);
   for (std::size_t i = 0; i < tabelaMini.size(); ++i) {
     tabelaMini[i] = Le32(bytesMini, 4 * i);
@@ -173,9 +182,10 @@ std::vector<uint8_t> ArquivoComposto::LeCadeiaMini(uint32_t inicio, uint64_t tam
 
 void ArquivoComposto::LeDiretorio() {
   std::vector<uint32_t> cadeia = Cadeia(primeiroDiretorio_, tabela_, quantidadeSetores_);
+  // A directory sector cut short by the end of the file holds the entries it has room for.
   std::vector<uint8_t> dir = JuntaPedacos(bytes_, cadeia, tamanhoSetor_, 1,
                                           static_cast<uint64_t>(cadeia.size()) * tamanhoSetor_,
-                                          "setor fora do arquivo"_cp);
+                                          "setor fora do arquivo"_cp, true);
   std::span<const uint8_t> d(dir);
   for (std::size_t base = 0; base + kTamanhoEntrada <= dir.size(); base += kTamanhoEntrada) {
     Entrada e;

@@ -43,7 +43,9 @@ class ArquivoComposto {
   void LeDiretorio();
   std::vector<uint32_t> Cadeia(uint32_t inicio, const std::vector<uint32_t>& tabela,
                                uint64_t limite) const;
-  std::vector<uint8_t> LeCadeiaSetores(uint32_t inicio, uint64_t tamanho) const;
+  // `ateOFim`: the chain may end in the file's last sector, cut short (see JuntaPedacos).
+  std::vector<uint8_t> LeCadeiaSetores(uint32_t inicio, uint64_t tamanho,
+                                       bool ateOFim = false) const;
   std::vector<uint8_t> LeCadeiaMini(uint32_t inicio, uint64_t tamanho) const;
   std::optional<uint32_t> AchaNaRaiz(std::string_view nome) const;
 

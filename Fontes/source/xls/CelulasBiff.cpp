@@ -1,6 +1,7 @@
 #include "source/xls/CelulasBiff.h"
 
 #include <bit>
+#include <cstdio>
 #include <string>
 
 #include "source/xls/RegistrosBiff.h"
@@ -107,8 +108,16 @@ class LeitorCelulas {
         break;
       }
       case biff::kFormula:
+      case biff::kFormulaBiff3:
+      case biff::kFormulaBiff4:
         textoPendente = Formula(c);
         break;
+      case biff::kInteiroBiff2:
+      case biff::kNumeroBiff2:
+      case biff::kRotuloBiff2:
+      case biff::kBoolErrBiff2:
+      case biff::kStringBiff2:
+        CelulaBiff2(r.tipo, c);
       case biff::kString:
         if (formulaPendente_) {
           c.JuntaContinuacoes(leitor_);
@@ -124,6 +133,19 @@ class LeitorCelulas {
         break;
     }
     formulaPendente_ = textoPendente;
+  }
+
+  // Read, these would be a guess at what their cell style means; skipped, their values would be
+  // lost without a word. The workbook is refused, naming the first such cell.
+  [[noreturn]] void CelulaBiff2(uint16_t tipo, CursorBiff& c) {
+    int64_t linha = c.Le16();
+    int32_t coluna = c.Le16();
+    char numero[8];
+    std::snprintf(numero, sizeof numero, "0x%04X", tipo);
+    throw FalhaFormato(std::string("a célula da linha "_cp) + std::to_string(linha + 1) +
+                       ", coluna " + std::to_string(coluna + 1) +
+                       std::string(" está num registro do Excel 2.1 ("_cp) + numero +
+                       std::string("), que não é lido numa pasta do Excel 5.0 a 2003."_cp));
   }
 
   struct Endereco {

@@ -1,5 +1,6 @@
 #include "source/xls/LeitorXls.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "source/xls/CelulasBiff.h"
 #include "source/xls/GlobaisBiff.h"
 #include "support/Erros.h"
+#include "support/Regional.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -27,7 +29,7 @@ bool EhBiffAntigo(std::span<const uint8_t> bytes) {
   }
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "PK\x03\x04", 4) == 0) {
     throw FalhaFormato(std::string(
-        "o arquivo está no formato .xlsx; dê a ele a extensão .xlsx para carregá-lo."_cp));
+        "o arquivo é um pacote zip (como o formato .xlsx), não uma pasta do Excel 97-2003."_cp));
   }
   throw FalhaFormato(
       std::string("o arquivo não é uma pasta de trabalho do Excel 97-2003 (.xls)."_cp));
@@ -39,6 +41,10 @@ std::vector<uint8_t> FluxoDaPasta(std::span<const uint8_t> bytes) {
   ArquivoComposto composto(bytes);
   std::optional<std::vector<uint8_t>> fluxo = composto.LeFluxo("Workbook");
   if (!fluxo) fluxo = composto.LeFluxo("Book");
+  // A password-protected .xlsx is a compound file holding the package enciphered.
+  if (!fluxo && composto.LeFluxo("EncryptionInfo")) {
+    throw FalhaFormato(std::string("a pasta de trabalho está protegida por senha."_cp));
+  }
   if (!fluxo) {
     throw FalhaFormato(std::string("o arquivo não contém uma pasta de trabalho do Excel."_cp));
   }
@@ -64,18 +70,36 @@ Planilha LerXls(std::span<const uint8_t> bytes) {
 
 Planilha LerXls(const std::filesystem::path& arquivo) {
   std::string nome = Utf8ParaCp1252(arquivo.filename().string());
-  std::ifstream entrada(arquivo, std::ios::binary);
   std::error_code erro;
   auto tamanho = std::filesystem::file_size(arquivo, erro);
-  if (!entrada || erro) {
+  std::ifstream entrada;
+  if (!erro) entrada.open(arquivo, std::ios::binary);
+  if (erro || !entrada) {
     throw FalhaArquivo(std::string("Não foi possível abrir o arquivo \""_cp) + nome + "\".");
   }
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(tamanho));
-  entrada.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<std::size_t>(entrada.gcount()) != bytes.size()) {
-    throw FalhaArquivo(std::string("Não foi possível ler o arquivo \""_cp) + nome + "\".");
-  }
+  auto le = [&](uint8_t* destino, std::size_t quantidade) {
+    entrada.read(reinterpret_cast<char*>(destino), static_cast<std::streamsize>(quantidade));
+    if (static_cast<std::size_t>(entrada.gcount()) != quantidade) {
+      throw FalhaArquivo(std::string("Não foi possível ler o arquivo \""_cp) + nome + "\".");
+    }
+  };
   try {
+    // The first block says whether this is a workbook at all: a file that is not is refused
+    // before the rest of it is read.
+    uint8_t cabecalho[512];
+    std::size_t inicio = std::min<std::size_t>(tamanho, sizeof cabecalho);
+    le(cabecalho, inicio);
+    if (!ArquivoComposto::TemAssinatura(std::span<const uint8_t>(cabecalho, inicio))) {
+      NaoEhXls(std::span<const uint8_t>(cabecalho, inicio));
+    }
+    if (tamanho > kMaximoBytesXls) {
+      throw FalhaFormato(std::string("o arquivo passa de "_cp) +
+                         FormataMilhar(static_cast<int64_t>(kMaximoBytesXls >> 20)) +
+                         std::string(" MB, o maior tamanho de pasta .xls que é lido."_cp));
+    }
+    std::vector<uint8_t> bytes(cabecalho, cabecalho + inicio);
+    bytes.resize(static_cast<std::size_t>(tamanho));
+    le(bytes.data() + inicio, bytes.size() - inicio);
     // The file's bytes go once the stream is out of them: the sheet is built from the stream.
     std::vector<uint8_t> fluxo = FluxoDaPasta(bytes);
     std::vector<uint8_t>().swap(bytes);

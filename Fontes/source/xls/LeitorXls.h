@@ -18,8 +18,12 @@
 
 namespace versalto {
 
+// The largest .xls file read: the whole file is held while its workbook stream is taken out.
+inline constexpr uint64_t kMaximoBytesXls = uint64_t{1} << 30;
+
 // FalhaArquivo when the file cannot be read; FalhaFormato, naming the file, when it is not a
-// readable .xls workbook.
+// readable .xls workbook (a file that does not begin as one is refused from its first block)
+// or is larger than kMaximoBytesXls.
 Planilha LerXls(const std::filesystem::path& arquivo);
 
 // The same from bytes in memory; FalhaFormato messages do not name a file.

@@ -15,6 +15,17 @@ namespace versalto {
 
 namespace biff {
 constexpr uint16_t kFormula = 0x0006;
+// The FORMULA numbers of Excel 3 and 4, which some programs still write into BIFF5 and BIFF8
+// streams: their first 14 bytes (cell, value) are those of FORMULA.
+constexpr uint16_t kFormulaBiff3 = 0x0206;
+constexpr uint16_t kFormulaBiff4 = 0x0406;
+// Cell records of Excel 2.1 (INTEGER, NUMBER, LABEL, BOOLERR, STRING): their cell style field
+// has another form, and no BIFF5 or BIFF8 writer uses them.
+constexpr uint16_t kInteiroBiff2 = 0x0002;
+constexpr uint16_t kNumeroBiff2 = 0x0003;
+constexpr uint16_t kRotuloBiff2 = 0x0004;
+constexpr uint16_t kBoolErrBiff2 = 0x0005;
+constexpr uint16_t kStringBiff2 = 0x0007;
 constexpr uint16_t kEof = 0x000A;
 constexpr uint16_t kDataMode = 0x0022;
 constexpr uint16_t kSenha = 0x002F;  // FILEPASS

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "source/xlsx/TextoXml.h"
@@ -53,12 +53,21 @@ std::optional<int64_t> LeNatural(std::string_view s) {
 }
 
 // The general form of a number with more digits than the fast path keeps, through the double.
+// What the double cannot hold ("NaN", "INF", as some writers put them, or a number past its
+// range) reads as the other reader gives it; a number too small for it is 0.
 std::size_t EscrevePeloDouble(std::string_view s, char* saida) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   double v = 0;
   auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (erro != std::errc() || fim != s.data() + s.size() || !std::isfinite(v)) return 0;
-  std::string texto = FormataGeral(v);
+  if (fim != s.data() + s.size() ||
+      (erro != std::errc() && erro != std::errc::result_out_of_range)) {
+    return 0;
+  }
+  if (erro == std::errc::result_out_of_range) {
+    bool pequeno = s.find("e-") != std::string_view::npos || s.find("E-") != std::string_view::npos;
+    v = pequeno ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  std::string texto = TextoDeNumero(v, ClasseFormato::Numero, false);
   std::memcpy(saida, texto.data(), texto.size());
   return texto.size();
 }
@@ -124,7 +133,7 @@ std::size_t EscreveNumeroGeral(std::string_view bruto, char* saida) {
       quantos = vistos;
     }
   }
-  if (!algumDigito) return 0;
+  if (!algumDigito) return EscrevePeloDouble(s, saida);
   if (i < s.size()) {
     if (s[i] != 'e' && s[i] != 'E') return 0;
     ++i;
@@ -194,7 +203,8 @@ class LeitorFolha {
           Fecha(xml_.Nome());
           break;
         case EscanerXml::Evento::Texto:
-          if (emValor_ || (emTextoInline_ && foneticos_ == 0)) {
+          // An inline string is its inline text only, even when a cached value comes with it.
+          if (tipo_ == TipoCelula::Inline ? emTextoInline_ && foneticos_ == 0 : emValor_) {
             xml_.AcrescentaTexto(valor_);
             if (valor_.size() > kMaximoValor) Invalido("texto grande demais");
           }
@@ -359,6 +369,7 @@ class LeitorFolha {
       case TipoCelula::Numero:
         return Numero();
       case TipoCelula::Compartilhado: {
+        if (Apara(valor_).empty()) return;  // <v/>: no value, as for a number
         auto indice = LeNatural(Apara(valor_));
         static const std::vector<Planilha::TextoGuardado> kNenhum;
         const auto& textos =
@@ -371,6 +382,7 @@ class LeitorFolha {
       }
       case TipoCelula::Booleano: {
         std::string_view v = Apara(valor_);
+        if (v.empty()) return;
         if (v == "1" || v == "true") return Adiciona("True");
         if (v == "0" || v == "false") return Adiciona("False");
         Invalido("valor lógico inválido");

@@ -48,6 +48,7 @@ class LeitorPasta {
         break;
       }
     }
+    RecusaOutrosFormatos(pasta);
     std::vector<Relacao> relacoes = Relacoes(pasta);
     std::string folha = PrimeiraFolha(pasta, relacoes);
     Planilha planilha;
@@ -68,6 +69,31 @@ class LeitorPasta {
  private:
   [[noreturn]] static void Falta(const std::string& parte) {
     throw FalhaFormato("falta a parte " + Utf8ParaCp1252(parte) + " no pacote");
+  }
+
+  // Zip packages of other workbook formats, told apart so that the message names the format
+  // the file really has: the binary workbook (.xlsb) keeps its workbook in a .bin part, an
+  // OpenDocument file says what it is in its first entry, "mimetype".
+  void RecusaOutrosFormatos(const std::string& pasta) {
+    bool binaria = pasta.size() >= 4 &&
+                   IguaisSemCaixa(std::string_view(pasta).substr(pasta.size() - 4), ".bin");
+    if (binaria || (!pacote_.Tem(pasta) && pacote_.Tem("xl/workbook.bin"))) {
+      NaoLida("o arquivo é uma pasta de trabalho binária do Excel (.xlsb)"_cp);
+    }
+    if (pacote_.Tem(pasta)) return;
+    if (auto tipo = pacote_.Abre("mimetype")) {
+      char b[64];
+      std::string_view conteudo(b, tipo->Le(b, sizeof b));
+      if (conteudo.starts_with("application/vnd.oasis.opendocument.spreadsheet")) {
+        NaoLida("o arquivo é uma planilha OpenDocument (.ods)"_cp);
+      }
+    }
+  }
+
+  [[noreturn]] static void NaoLida(std::string_view formato) {
+    throw FalhaFormato(
+        std::string(formato) +
+        std::string(", que não é lida: salve-a como Pasta de Trabalho do Excel (.xlsx)"_cp));
   }
 
   // The relationships of a part ("" for the package's own); none when it has no such part.
