@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and passes every test:
 #   0. the layer order of the includes (scripts/verifica-camadas.sh);
-#   1. the normal build: core tests, command-line tests, benchmarks compiled;
-#   2. the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   1. the normal build: core tests, command-line tests, the windows' tests (Qt Test, offscreen),
+#      benchmarks compiled;
+#   2. the core and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. a short run of every libFuzzer target (clang).
 # VERSALTO_FUZZ_SEGUNDOS sets the seconds per fuzz target (default 20; 0 skips fuzzing).
 set -euo pipefail
@@ -31,7 +32,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if [[ "$segundos" != 0 ]]; then
   echo "== Fuzzing ($segundos s por alvo)"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVERSALTO_FUZZ=ON -DVERSALTO_TESTES=OFF >/dev/null
+    -DVERSALTO_FUZZ=ON -DVERSALTO_TESTES=OFF -DVERSALTO_JANELAS=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs"
   scripts/fuzz.sh build-fuzz "$segundos"
 fi

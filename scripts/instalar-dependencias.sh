@@ -3,7 +3,8 @@
 # Usage: scripts/instalar-dependencias.sh [--testes]
 set -euo pipefail
 
-pacotes=(build-essential cmake ninja-build pkg-config libpugixml-dev libzip-dev zlib1g-dev)
+pacotes=(build-essential cmake ninja-build pkg-config libpugixml-dev libzip-dev zlib1g-dev
+  qt6-base-dev)
 if [[ "${1:-}" == "--testes" ]]; then
   pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 fi

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,28 @@ TEST(Skin, SkinImagemFicaNaPastaImgAoLadoDoPrograma) {
   });
   EXPECT_EQ(SkinImagem("dialogs.btnYesOk"), maquina.raiz.string() + "/Img/botao_ok.bmp");
   EXPECT_EQ(SkinImagem("dialogs.btnNoCancel"), maquina.raiz.string() + "/Img/cancelar.bmp");
+}
+
+TEST(Skin, CarregaSkinLeAsLinhasDoArquivo) {
+  teste::AmbienteMaquina maquina;
+  SkinDoTeste skin({"dialogs.fundo = Red"});
+  const auto arquivo = maquina.pasta / "SKIN.CFG";
+
+  // A missing file leaves the settings as they were.
+  EXPECT_FALSE(CarregaSkin(arquivo));
+  EXPECT_EQ(LinhasSkin(), std::vector<std::string>{"dialogs.fundo = Red"});
+
+  std::ofstream(arquivo, std::ios::binary) << "# cores\r\ndialogs.fundo = Navy\nmap.ico.a = b\rfim";
+  EXPECT_TRUE(CarregaSkin(arquivo));
+  EXPECT_EQ(LinhasSkin(),
+            (std::vector<std::string>{"# cores", "dialogs.fundo = Navy", "map.ico.a = b", "fim"}));
+  EXPECT_EQ(SkinCor("dialogs.fundo"), 0x800000);
+
+  // A folder in the file's place cannot be read: the settings stay.
+  std::filesystem::remove(arquivo);
+  std::filesystem::create_directory(arquivo);
+  EXPECT_FALSE(CarregaSkin(arquivo));
+  EXPECT_EQ(LinhasSkin().size(), 4u);
 }
 
 TEST(Skin, AjustaGlyphsContaImagensLadoALado) {

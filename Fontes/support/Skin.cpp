@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
@@ -87,6 +88,26 @@ const std::vector<std::string>& LinhasSkin() {
 
 void DefineSkin(std::vector<std::string> linhas) {
   SkinDoProcesso() = std::move(linhas);
+}
+
+bool CarregaSkin(const std::filesystem::path& arquivo) {
+  std::string texto;
+  try {
+    if (!ArquivoExiste(arquivo)) return false;
+    texto = LeArquivo(arquivo);
+  } catch (const Falha&) {
+    return false;
+  }
+  std::vector<std::string> linhas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fim = texto.find_first_of("\r\n", inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    linhas.emplace_back(texto, inicio, fim - inicio);
+    inicio = fim + (texto.compare(fim, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  DefineSkin(std::move(linhas));
+  return true;
 }
 
 std::string SkinValor(const std::vector<std::string>& linhas, std::string_view chave) {

@@ -3,10 +3,11 @@
 // The skin reader: colours and button pictures of the message dialog, looked up in the lines of
 // a SKIN.CFG text ("# comment", "key = value"; keys without regard to case). A colour or picture
 // value may name an entry "map.color.<name>" or "map.ico.<name>" that gives the real value.
-// Nothing fills the settings by default: every lookup then fails and the dialog keeps its
-// built-in look.
+// Nothing fills the settings but CarregaSkin (the desktop program reads P/SKIN.CFG at start-up):
+// without them every lookup fails and the dialog keeps its built-in look.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ using Cor = int32_t;
 // The skin settings of the process (empty until DefineSkin).
 const std::vector<std::string>& LinhasSkin();
 void DefineSkin(std::vector<std::string> linhas);
+// The lines of the file (CR LF, LF or CR) become the skin settings; false, leaving the settings
+// as they were, when the file is missing or cannot be read.
+bool CarregaSkin(const std::filesystem::path& arquivo);
 
 // The trimmed value of the first "key = value" line whose key matches; "" when none does.
 std::string SkinValor(const std::vector<std::string>& linhas, std::string_view chave);

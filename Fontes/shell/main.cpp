@@ -1,0 +1,21 @@
+// The desktop program versalto.
+
+#include <QApplication>
+
+#include "shell/FormProvisorio.h"
+#include "shell/QtInstanciaUnica.h"
+#include "shell/QtPrograma.h"
+#include "support/DialogosComLog.h"
+#include "support/QtDialogos.h"
+
+int main(int argc, char* argv[]) {
+  QApplication aplicacao(argc, argv);
+  versalto::DialogosJanela janelas;
+  versalto::DialogosComLog dialogos(janelas);
+  versalto::InstanciaUnica instancia;
+  if (!versalto::IniciaPrograma(instancia, dialogos)) return 0;
+
+  versalto::TFrmProvisorio principal(dialogos);
+  principal.showMaximized();
+  return QApplication::exec();
+}
