@@ -50,14 +50,16 @@ std::string Linha() {
   return l;
 }
 
-DestinoValor Vazio() {
-  return [](std::size_t, std::string_view v) { benchmark::DoNotOptimize(v.data()); };
-}
+class DestinoVazio final : public DestinoValores {
+ public:
+  void Valida(std::size_t, std::string_view v) override { benchmark::DoNotOptimize(v.data()); }
+};
 
 void BM_GeraValores(benchmark::State& estado) {
   TabelaParametrizacao tabela = Tabela();
   EstadoRegistro registro;
-  Extracao extracao(tabela, registro, Vazio());
+  DestinoVazio vazio;
+  Extracao extracao(tabela, registro, vazio);
   const std::string linha = Linha();
   int64_t n = 0;
   for (auto _ : estado)
@@ -68,7 +70,7 @@ BENCHMARK(BM_GeraValores);
 // The rules read plainly: the trace text before each row, a string per cut and per default.
 void BM_GeraValoresTranscricao(benchmark::State& estado) {
   TabelaParametrizacao tabela = Tabela();
-  DestinoValor destino = Vazio();
+  DestinoVazio destino;
   const std::string linha = Linha();
   int64_t n = 0;
   for (auto _ : estado) {
@@ -89,7 +91,7 @@ void BM_GeraValoresTranscricao(benchmark::State& estado) {
           valor = valor.substr(0, valor.find('-'));
         }
       }
-      destino(i, valor);
+      destino.Valida(i, valor);
     }
   }
 }
@@ -118,7 +120,8 @@ void BM_GeraValoresCSV(benchmark::State& estado) {
     porCampo.Inclui(l);
   }
   EstadoRegistro registro;
-  Extracao extracao(porCampo, registro, Vazio());
+  DestinoVazio vazio;
+  Extracao extracao(porCampo, registro, vazio);
   std::string linha;
   for (int c = 0; c < 30; ++c)
     linha += (c > 0 ? ";" : "") + std::to_string(100000 + c * 7) + (c % 4 == 0 ? " SP" : "");
@@ -128,7 +131,7 @@ void BM_GeraValoresCSV(benchmark::State& estado) {
 }
 BENCHMARK(BM_GeraValoresCSV);
 
-void BM_GeraValoresXLS(benchmark::State& estado) {
+void BM_GeraValoresPlanilha(benchmark::State& estado) {
   TabelaParametrizacao tabela = Tabela();
   TabelaParametrizacao porColuna;
   for (LinhaParametrizacao l : tabela.Linhas()) {
@@ -144,13 +147,14 @@ void BM_GeraValoresXLS(benchmark::State& estado) {
   }
   planilha.Conclui();
   EstadoRegistro registro;
-  Extracao extracao(porColuna, registro, Vazio());
+  DestinoVazio vazio;
+  Extracao extracao(porColuna, registro, vazio);
   int64_t n = 0;
   for (auto _ : estado) {
-    extracao.GeraValoresXLS(planilha, n % linhas + 1);
+    extracao.GeraValoresPlanilha(planilha, n % linhas + 1);
     ++n;
   }
 }
-BENCHMARK(BM_GeraValoresXLS);
+BENCHMARK(BM_GeraValoresPlanilha);
 
 }  // namespace

@@ -4,6 +4,9 @@
 //                                 the preview's loading makes)
 //   previa_texto janela ARQUIVO   from choosing the file to the first painted screen of the text
 //                                 preview (CarregaPrevia, VisaoTexto::MostraPrevia, one paint)
+//   previa_texto programa ARQUIVO the same through the whole main window (TFrmConversor's
+//                                 SelecionaArquivo: status, line lists, preview, status line),
+//                                 on a program folder and settings store of its own
 // Each prints "MODO SEGUNDOS s LINHAS linhas PICO MB-pico BASE MB-base": wall time, lines, the
 // peak resident memory of the process, and its resident memory before the file was chosen.
 // "janela" then prints "rolagem MS ms-por-tela": the mean time to scroll to a place spread over
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +24,8 @@
 #include <exception>
 #include <fstream>
 
+#include "DialogosMudos.h"
+#include "shell/FormConversor.h"
 #include "source/previa/CarregaArquivo.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/ArquivoTexto.h"
@@ -88,15 +94,46 @@ int Janela(int argc, char** argv) {
   return 0;
 }
 
+void EsperaExposta(QWidget& janela) {
+  while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
+    QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+int Programa(int argc, char** argv) {
+  // The program's folders and remembered settings go to a folder of the run's own.
+  QTemporaryDir pasta;
+  qputenv("XDG_CONFIG_HOME", pasta.path().toLocal8Bit());
+  qputenv("VERSALTO_PASTA", (pasta.path() + QStringLiteral("/programa")).toLocal8Bit());
+  QApplication aplicacao(argc, argv);
+  versalto::DialogosMudos dialogos;
+  versalto::TFrmConversor janela(dialogos);
+  janela.resize(1280, 800);
+  janela.show();
+  EsperaExposta(janela);
+
+  const double base = MbAtual();
+  const auto inicio = Relogio::now();
+  janela.SelecionaArquivo(QString::fromLocal8Bit(argv[2]));
+  auto* visao = janela.findChild<versalto::VisaoTexto*>(QStringLiteral("TXTArqTexto"));
+  visao->viewport()->repaint();
+  Relata("programa", Segundos(inicio), visao->PreviaMostrada()->QuantidadeLinhasTexto(), base);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "nucleo") != 0 && std::strcmp(argv[1], "janela") != 0)) {
-    std::fputs("uso: previa_texto nucleo|janela ARQUIVO\n", stderr);
+  const bool nucleo = argc == 3 && std::strcmp(argv[1], "nucleo") == 0;
+  const bool janela = argc == 3 && std::strcmp(argv[1], "janela") == 0;
+  const bool programa = argc == 3 && std::strcmp(argv[1], "programa") == 0;
+  if (!nucleo && !janela && !programa) {
+    std::fputs("uso: previa_texto nucleo|janela|programa ARQUIVO\n", stderr);
     return 2;
   }
   try {
-    return std::strcmp(argv[1], "nucleo") == 0 ? Nucleo(argv[2]) : Janela(argc, argv);
+    if (programa) return Programa(argc, argv);
+    return nucleo ? Nucleo(argv[2]) : Janela(argc, argv);
   } catch (const std::exception& falha) {
     std::fprintf(stderr, "previa_texto: %s\n", falha.what());
     return 2;

@@ -17,12 +17,13 @@ if [[ ! -f $fonte ]]; then
   python3 bench/conversao/gera_fonte.py "$build/bin/versalto-cli" "$linhas" "$fonte" \
     "$pasta/parametrizacao.xml"
 fi
-mb=$(($(stat -c %s "$fonte") / 1048576))
+mb=$(($(stat -L -c %s "$fonte") / 1048576))
 echo "Arquivo: $fonte ($mb MiB, $linhas linhas)"
 
 resultados=$(for _ in 1 2 3; do
   "$build/bin/previa_texto" nucleo "$fonte"
   QT_QPA_PLATFORM=offscreen "$build/bin/previa_texto" janela "$fonte" 2>/dev/null
+  QT_QPA_PLATFORM=offscreen "$build/bin/previa_texto" programa "$fonte" 2>/dev/null
 done)
 echo "$resultados"
 echo "$resultados" | awk -v mb="$mb" '
@@ -37,5 +38,8 @@ echo "$resultados" | awk -v mb="$mb" '
            t["janela"] / t["nucleo"]
     printf "pico: núcleo %.0f MB, prévia %.0f MB (%.0f MB antes do arquivo); prévia / arquivo %.2f×\n",
            pico["nucleo"], pico["janela"], base["janela"], pico["janela"] / mb
+    printf "janela principal: %.3f s (%.2f× o núcleo), pico %.0f MB (%.0f MB antes do arquivo; %.2f× o arquivo)\n",
+           t["programa"], t["programa"] / t["nucleo"], pico["programa"], base["programa"],
+           pico["programa"] / mb
     printf "rolagem: %.2f ms por tela (1280 x 800)\n", rolagem
   }'

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,27 @@ TEST_F(CarregaArquivoTeste, SimplesMostraAsLinhasEOTotal) {
   ASSERT_NE(e.previa, nullptr);
   ASSERT_EQ(e.previa->QuantidadeLinhasTexto(), 3u);
   EXPECT_EQ(e.previa->LinhaTexto(1), "NF0002S\xE9rie B   000124");
+}
+
+TEST_F(CarregaArquivoTeste, DizOTamanhoEAComoOTextoFoiLido) {
+  struct Caso {
+    fs::path arquivo;
+    TipoArquivo tipo;
+    std::optional<ArquivoTexto::Codificacao> codificacao;
+  };
+  const fs::path saida = fs::path(VERSALTO_FIXTURES) / "saida";
+  const Caso casos[] = {
+      {kFixtures / "simples.txt", TipoArquivo::Simples, ArquivoTexto::Codificacao::Windows1252},
+      {kFixtures / "utf8.csv", TipoArquivo::TextoSeparador, ArquivoTexto::Codificacao::Utf8},
+      {saida / "planilha.xlsx", TipoArquivo::PlanilhaExcel, std::nullopt},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.arquivo.filename().string());
+    EstadoPrevia e = Carrega(caso.arquivo, caso.tipo);
+    EXPECT_EQ(e.tamanhoArquivo, fs::file_size(caso.arquivo));
+    EXPECT_EQ(e.codificacao, caso.codificacao);
+  }
+  EXPECT_TRUE(interacao_.Mensagens().empty());
 }
 
 TEST_F(CarregaArquivoTeste, TotalComSeparadorDeMilhar) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "source/texto/Split.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
+#include "transform/Validador.h"
 
 namespace versalto {
 namespace {
@@ -34,6 +37,18 @@ LinhaParametrizacao Linha(std::string tipo, std::optional<int32_t> coluna,
   return l;
 }
 
+using FuncaoDestino = std::function<void(std::size_t linha, std::string_view valor)>;
+
+// Runs a function for every raw value handed on.
+class DestinoFuncao final : public DestinoValores {
+ public:
+  explicit DestinoFuncao(FuncaoDestino funcao) : funcao_(std::move(funcao)) {}
+  void Valida(std::size_t linha, std::string_view valor) override { funcao_(linha, valor); }
+
+ private:
+  FuncaoDestino funcao_;
+};
+
 // The raw values handed on, by row; the slot of the row's field gets the value as the validator
 // would store it.
 struct Gravador {
@@ -41,7 +56,7 @@ struct Gravador {
   EstadoRegistro* registro = nullptr;
   const TabelaParametrizacao* tabela = nullptr;
 
-  DestinoValor Destino() {
+  FuncaoDestino Destino() {
     return [this](std::size_t i, std::string_view v) {
       if (valores.size() <= i) valores.resize(i + 1);
       valores[i] = std::string(v);
@@ -69,12 +84,18 @@ struct CasoExtracao {
   std::optional<std::string> esperado;  // nullopt: the row is not handed on
 };
 
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoExtracao& c, std::ostream* os) {
+  *os << c.nome;
+}
+
 std::optional<std::string> Extrai(const CasoExtracao& c) {
   TabelaParametrizacao tabela;
   tabela.Inclui(c.linha);
   EstadoRegistro registro;
   Gravador g{{}, &registro, &tabela};
-  Extracao extracao(tabela, registro, g.Destino());
+  DestinoFuncao destino(g.Destino());
+  Extracao extracao(tabela, registro, destino);
   switch (c.tipo) {
     case TipoArquivo::Simples:
       extracao.GeraValores(c.texto, 1);
@@ -88,7 +109,7 @@ std::optional<std::string> Extrai(const CasoExtracao& c) {
     case TipoArquivo::PlanilhaExcel: {
       std::vector<std::string> celulas;
       Split("|", c.texto, celulas);
-      extracao.GeraValoresXLS(PlanilhaDeUmaLinha(celulas), 1);
+      extracao.GeraValoresPlanilha(PlanilhaDeUmaLinha(celulas), 1);
       break;
     }
   }
@@ -225,11 +246,12 @@ TEST(Extracao, ChavesCapturadasDepoisDaPropriaLinha) {
   registro.ramoAtual = "99";
   Gravador g{{}, &registro, &tabela};
   std::vector<std::string> ramoVisto;  // RamoAtual as each row is handed on
-  DestinoValor gravar = g.Destino();
-  Extracao extracao(tabela, registro, [&](std::size_t i, std::string_view v) {
+  FuncaoDestino gravar = g.Destino();
+  DestinoFuncao destino([&](std::size_t i, std::string_view v) {
     ramoVisto.push_back(registro.ramoAtual);
     gravar(i, v);
   });
+  Extracao extracao(tabela, registro, destino);
 
   extracao.GeraValores("21A123", 5);
   // Rows in ORDEM order: serie, ramo, numero. The serie row still sees the earlier ramo.
@@ -246,9 +268,10 @@ TEST(Extracao, DataDeReferenciaZeradaACadaRegistro) {
   EstadoRegistro registro;
   registro.dataReferencia = Data{2020, 1, 1};
   std::vector<bool> tinhaData;
-  Extracao extracao(tabela, registro, [&](std::size_t, std::string_view) {
+  DestinoFuncao destino([&](std::size_t, std::string_view) {
     tinhaData.push_back(registro.dataReferencia.has_value());
   });
+  Extracao extracao(tabela, registro, destino);
   extracao.GeraValoresCSV("a;b", 3, ";");
   EXPECT_EQ(tinhaData, (std::vector<bool>{false, false, false}));
   EXPECT_EQ(registro.numero, 3);
@@ -257,9 +280,10 @@ TEST(Extracao, DataDeReferenciaZeradaACadaRegistro) {
 TEST(Extracao, FalhaDoSimplesLevaORastroDaLinha) {
   TabelaParametrizacao tabela = TabelaDeTres();
   EstadoRegistro registro;
-  Extracao extracao(tabela, registro, [](std::size_t i, std::string_view) {
+  DestinoFuncao destino([](std::size_t i, std::string_view) {
     if (i == 2) throw FalhaConversao("'x' is not a valid integer value");
   });
+  Extracao extracao(tabela, registro, destino);
   try {
     extracao.GeraValores("21A123", 7);
     FAIL() << "devia falhar";
@@ -274,8 +298,8 @@ TEST(Extracao, FalhaDoSimplesLevaORastroDaLinha) {
 TEST(Extracao, FalhaDosOutrosTiposPassaComSuaMensagem) {
   TabelaParametrizacao tabela = TabelaDeTres();
   EstadoRegistro registro;
-  Extracao extracao(tabela, registro,
-                    [](std::size_t, std::string_view) { throw Falha("sem rastro"); });
+  DestinoFuncao destino([](std::size_t, std::string_view) { throw Falha("sem rastro"); });
+  Extracao extracao(tabela, registro, destino);
   EXPECT_THROW(
       {
         try {
@@ -292,8 +316,8 @@ TEST(Extracao, LinhaDoArmazemForaDoArquivoFalha) {
   TabelaParametrizacao tabela = TabelaDeTres();
   EstadoRegistro registro;
   std::vector<std::string> entregues;
-  Extracao extracao(tabela, registro,
-                    [&](std::size_t, std::string_view v) { entregues.emplace_back(v); });
+  DestinoFuncao destino([&](std::size_t, std::string_view v) { entregues.emplace_back(v); });
+  Extracao extracao(tabela, registro, destino);
   ArquivoTexto linhas = ArquivoTexto::DeBytes("a;b;c\r\n21;S;9\r\n", "t");
   extracao.GeraValoresCSV(linhas, 2, ";");
   EXPECT_EQ(entregues, (std::vector<std::string>{"9", "21", "0"}));

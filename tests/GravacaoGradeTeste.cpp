@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct CasoCelula {
   std::string_view guardado;  // or the failure's message
   bool falha = false;
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoCelula& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class AlteraCelulaCasos : public testing::TestWithParam<CasoCelula> {};
 
@@ -102,6 +108,11 @@ struct CasoTrecho {
   // COLUNA, POSINI, TAMANHO after; the row starts with 9, 9, 9. Empty: refused.
   std::vector<std::string> esperado;
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoTrecho& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class MarcaTrechoCasos : public testing::TestWithParam<CasoTrecho> {};
 

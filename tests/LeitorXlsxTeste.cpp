@@ -167,12 +167,7 @@ TEST(LeitorXlsx, PastaEmMemoria) {
       bytes.append(b, n);
     std::fclose(f);
   }
-  zip_error_t erro;
-  zip_error_init(&erro);
-  zip_source_t* origem = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &erro);
-  ASSERT_NE(origem, nullptr);
-  EXPECT_EQ(LerXlsx(origem).Celula(0, 0), "primeira folha");
-  zip_error_fini(&erro);
+  EXPECT_EQ(LerXlsxDaMemoria(bytes).Celula(0, 0), "primeira folha");
 }
 
 TEST(LeitorXlsx, ResolveAlvo) {

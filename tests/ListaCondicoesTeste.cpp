@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/Erros.h"
@@ -17,6 +18,11 @@ struct CasoCondicao {
   std::string_view valor;
   std::string_view esperado;
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoCondicao& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class CondicaoCasos : public testing::TestWithParam<CasoCondicao> {};
 
@@ -92,6 +98,11 @@ struct CasoFalha {
   std::string_view valor;
   std::string_view mensagem;  // empty: no failure, the value passes unchanged
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoFalha& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class CondicaoFalhas : public testing::TestWithParam<CasoFalha> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "apoio/InteracaoFalsa.h"
@@ -19,6 +20,11 @@ struct CasoFormato {
   // Text after "Erro ao aplicar formato: \r\r" when the format fails; empty when it does not.
   std::string_view falha = "";
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoFormato& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class FormatoCasos : public testing::TestWithParam<CasoFormato> {};
 
@@ -128,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "1.234,56"},
         CasoFormato{"LetrasNasCasasFixasFicam", "Decimal(15,2)", "N||2|N", "12a45", "12a45"},
         CasoFormato{"SemSeparadorNaoMuda", "Decimal(15,2)", "S|,||N", "abc", "abc"},
+        // A number is sign, digits, comma, digits: an exponent makes no number either.
+        CasoFormato{"ExpoenteFicaComoEstava", "Decimal(15,2)", "S|,||N", "1,5e3", "1,5e3"},
+        CasoFormato{"ExpoenteNasCasasFixasFica", "Decimal(15,2)", "N||2|N", "1e5", "1e5"},
+        CasoFormato{"ExpoenteComPontoFica", "Decimal(15,2)", "S|.||N", "1.5E+3", "1.5E+3"},
         CasoFormato{"LimpaAntesDeCortar", "Decimal(15,2)", "N||2|S", "1.234,56", "1234,56"},
         CasoFormato{"PontoComoSeparador", "Decimal(15,2)", "S|.||N", "1234.5", "1234,50"},
         // Only a separator of exactly one blank cuts at blanks; this one never separates.

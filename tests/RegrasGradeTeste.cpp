@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ struct CasoCelula {
   std::vector<std::string_view> lista = {};  // the first entries of the list
   DialogoFormato dialogo = D::Nenhum;
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoCelula& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class CelulasDaGrade : public testing::TestWithParam<CasoCelula> {};
 
@@ -182,6 +188,11 @@ struct CasoTecla {
   bool renovaObservacao = true;
   bool comListaColunas = false;
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoTecla& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class TeclasDaGrade : public testing::TestWithParam<CasoTecla> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct CasoSplit {
   std::string_view linha;
   Campos esperado;
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoSplit& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 class SplitCasos : public ::testing::TestWithParam<CasoSplit> {};
 

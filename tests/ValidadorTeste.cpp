@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "apoio/InteracaoFalsa.h"
@@ -53,6 +54,11 @@ struct CasoCampo {
   std::string_view condicao = "";
   std::string_view cpfMotorista = "12345678909";
 };
+
+// Printed as its name (where GetParam() shows), not as a dump of its bytes.
+void PrintTo(const CasoCampo& c, std::ostream* os) {
+  *os << c.nome;
+}
 
 constexpr TipoSaida kXml = TipoSaida::XmlOutros;
 

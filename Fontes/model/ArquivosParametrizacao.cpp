@@ -41,14 +41,6 @@ bool MenorSemCaixa(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::filesystem::path PastaLayouts() {
-  return PastaPrograma() / "Layouts";
-}
-
-std::filesystem::path PastaDoTipo(TipoArquivo tipo) {
-  return PastaLayouts() / std::string(Descricao(tipo).pastaLayout);
-}
-
 bool NomeParametrizacaoSeguro(std::string_view nome) {
   return nome.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
          nome != "." && nome.find("..") == std::string_view::npos;

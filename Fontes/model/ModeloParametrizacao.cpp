@@ -14,7 +14,7 @@ ModeloParametrizacao::ModeloParametrizacao(Dialogos& dialogosUsados, TipoArquivo
     : dialogos(dialogosUsados), tipo(tipoInicial), grade(LayoutGradeDoTipo(tipoInicial)) {}
 
 std::filesystem::path ModeloParametrizacao::CaminhoTemp() const {
-  return PastaPrograma() / "Temp.xml";
+  return CaminhoTempXml();
 }
 
 void ModeloParametrizacao::MontaCDS() {

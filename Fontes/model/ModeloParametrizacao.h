@@ -19,13 +19,10 @@
 #include "model/LayoutGrade.h"
 #include "model/TabelaParametrizacao.h"
 #include "support/Interacao.h"
+#include "support/PastasPrograma.h"
 #include "support/TiposArquivo.h"
 
 namespace versalto {
-
-// P/Layouts and the folder of a kind below it.
-std::filesystem::path PastaLayouts();
-std::filesystem::path PastaDoTipo(TipoArquivo tipo);
 
 // A parametrization name that stays inside its kind folder: no "/", "\" or ".." (nor "." alone).
 bool NomeParametrizacaoSeguro(std::string_view nome);

@@ -42,6 +42,15 @@ bool RenomeiaSemSubstituir(const std::filesystem::path& de, const std::filesyste
   FalhaDoSistema("gravar", para, errno);
 }
 
+// The second the file numbered `numero` of `serie` is first tried for (see SerieNomes): a writer
+// of more than 998 files a second goes on in the names of the following seconds instead of
+// waiting for them, and the names still sort in the order the files were written.
+DataHora PrimeiroSegundo(const SerieNomes& serie, int numero) {
+  DataHora agora = Agora();
+  if (agora > serie.instante) return agora;
+  return numero > serie.numero ? serie.instante : SegundoSeguinte(serie.instante);
+}
+
 }  // namespace
 
 std::string ParteComputador() {
@@ -117,6 +126,13 @@ std::string ArquivoTemporario::Nomeia() {
   return nome;
 }
 
+std::string ArquivoTemporario::NomeiaSemEsperar(SerieNomes serie, int numero) {
+  Fecha(true);
+  std::string nome = DaNomeSemEsperar(serie, numero);
+  SincronizaPasta(pasta_);
+  return nome;
+}
+
 void ArquivoTemporario::Fecha(bool sincroniza) {
   Despeja();
   int descritor = descritor_;
@@ -141,6 +157,18 @@ std::string ArquivoTemporario::DaNome() {
   }
 }
 
+std::string ArquivoTemporario::DaNomeSemEsperar(SerieNomes serie, int numero) {
+  for (DataHora instante = PrimeiroSegundo(serie, numero);; instante = SegundoSeguinte(instante)) {
+    std::string nome = nomeador_(instante);
+    if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
+      caminho_.clear();
+      serie.instante = instante;
+      serie.numero = numero;
+      return nome;
+    }
+  }
+}
+
 void ArquivoTemporario::Descarta() noexcept {
   if (descritor_ >= 0) ::close(descritor_);
   descritor_ = -1;
@@ -156,16 +184,26 @@ std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorA
   return arquivo.Nomeia();
 }
 
-LoteArquivosNovos::LoteArquivosNovos(std::filesystem::path pasta) : pasta_(std::move(pasta)) {}
+std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, SerieNomes serie,
+                                       int numero, const NomeadorArquivo& nomeador,
+                                       std::string_view conteudo) {
+  ArquivoTemporario arquivo(pasta, nomeador);
+  arquivo.Escreve(conteudo);
+  return arquivo.NomeiaSemEsperar(serie, numero);
+}
+
+LoteArquivosNovos::LoteArquivosNovos(std::filesystem::path pasta, SerieNomes serie)
+    : pasta_(std::move(pasta)), serie_(serie) {}
 
 LoteArquivosNovos::~LoteArquivosNovos() = default;
 
-std::string LoteArquivosNovos::Grava(const NomeadorArquivo& nomeador, std::string_view conteudo) {
+std::string LoteArquivosNovos::Grava(const NomeadorArquivo& nomeador, int numero,
+                                     std::string_view conteudo) {
   auto arquivo = std::make_unique<ArquivoTemporario>(pasta_, nomeador);
   arquivo->Escreve(conteudo);
   arquivo->Fecha(false);
   if (pendentes_.empty()) primeiro_ = Agora();
-  pendentes_.push_back(std::move(arquivo));
+  pendentes_.push_back({std::move(arquivo), numero});
   if (pendentes_.size() < kMaximoLote && Agora() <= primeiro_) return {};
   return Nomeia();
 }
@@ -177,12 +215,14 @@ std::string LoteArquivosNovos::Nomeia() {
   if (pasta < 0 || ::syncfs(pasta) != 0) {
     int erro = errno;
     if (pasta >= 0) ::close(pasta);
-    pendentes_.front()->FalhaAoGravar(erro);
+    pendentes_.front().arquivo->FalhaAoGravar(erro);
   }
   ::close(pasta);
   std::string nome;
-  for (; !pendentes_.empty(); pendentes_.pop_front())
-    nome = pendentes_.front()->DaNome();
+  for (; !pendentes_.empty(); pendentes_.pop_front()) {
+    Pendente& pendente = pendentes_.front();
+    nome = pendente.arquivo->DaNomeSemEsperar(serie_, pendente.numero);
+  }
   SincronizaPasta(pasta_);
   return nome;
 }

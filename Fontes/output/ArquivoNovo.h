@@ -3,8 +3,9 @@
 // Files the system writes under names that carry the second they were written: each is written
 // whole under a hidden temporary name in its folder (support/Temporarios), flushed to disk and
 // only then given its name, and a name already taken is never replaced: after the next second
-// the name is asked for again. Messages name the file as it would be named at that moment, never
-// the hidden temporary.
+// the name is asked for again, or, for a writer that cannot wait, the next second's name is
+// taken at once. Messages name the file as it would be named at that moment, never the hidden
+// temporary.
 
 #include <cstdint>
 #include <deque>
@@ -21,6 +22,17 @@ namespace versalto {
 
 // The name a file gets when it is named at `instante`.
 using NomeadorArquivo = std::function<std::string(const DataHora& instante)>;
+
+// Where a series of names stands whose names carry the second and a number that goes round (1
+// after the highest), such as the XML documents: the second and the number of the last name
+// given, kept by the writer from run to run. A name of the series is never waited for and never
+// sorts before the names given before it: a file is named for the current second, but never for
+// one before the last name's, and for the second after it when its number is not above the last
+// one (the numbers went round); while its name is taken, the next second's is tried at once.
+struct SerieNomes {
+  DataHora& instante;
+  int& numero;
+};
 
 class ArquivoTemporario {
  public:
@@ -42,6 +54,8 @@ class ArquivoTemporario {
   // nomeador gives for the current second, waiting for the next second while that name is
   // taken; then flushes the folder. Returns the name.
   std::string Nomeia();
+  // The same for the file numbered `numero` of `serie`, without waiting (see SerieNomes).
+  std::string NomeiaSemEsperar(SerieNomes serie, int numero);
   // Removes the file.
   void Descarta() noexcept;
 
@@ -53,6 +67,7 @@ class ArquivoTemporario {
   void Fecha(bool sincroniza);
   // Gives the closed file its name (see Nomeia); the caller has flushed it.
   std::string DaNome();
+  std::string DaNomeSemEsperar(SerieNomes serie, int numero);
   [[noreturn]] void FalhaAoGravar(int erro) const;
 
   std::filesystem::path pasta_;
@@ -62,38 +77,50 @@ class ArquivoTemporario {
   std::string buffer_;
 };
 
-// Many small files of one folder (the XML documents of a run), named in batches: a flush to disk
-// per file costs milliseconds, more than the rest of the run. Each file is written whole to its
-// hidden temporary when it is given; a batch is flushed with one call, then its files are named
-// in the order they were given, then the folder is flushed. A batch is named once it holds
-// kMaximoLote files or its first file was given in an earlier second, and when Nomeia is called
-// (the end of the run). Files not named when the batch goes are removed.
+// Many small files of one folder named in a series (the XML documents of a run), named in
+// batches: a flush to disk per file costs milliseconds, more than the rest of the run. Each file
+// is written whole to its hidden temporary when it is given; a batch is flushed with one call,
+// then its files are named without waiting, in the order they were given (see SerieNomes), then
+// the folder is flushed. A batch is named once it holds kMaximoLote files or its first file was
+// given in an earlier second, and when Nomeia is called (the end of the run). Files not named
+// when the batch goes are removed.
 class LoteArquivosNovos {
  public:
   static constexpr std::size_t kMaximoLote = 1000;
 
-  explicit LoteArquivosNovos(std::filesystem::path pasta);
+  LoteArquivosNovos(std::filesystem::path pasta, SerieNomes serie);
   LoteArquivosNovos(const LoteArquivosNovos&) = delete;
   LoteArquivosNovos& operator=(const LoteArquivosNovos&) = delete;
   ~LoteArquivosNovos();
 
-  // Writes `conteudo` to a new temporary file that `nomeador` names with its batch. Returns the
-  // last name given when the batch was named now, "" otherwise. Throws FalhaArquivo.
-  std::string Grava(const NomeadorArquivo& nomeador, std::string_view conteudo);
+  // Writes `conteudo` to a new temporary file, number `numero` of the series, that `nomeador`
+  // names with its batch. Returns the last name given when the batch was named now, ""
+  // otherwise. Throws FalhaArquivo.
+  std::string Grava(const NomeadorArquivo& nomeador, int numero, std::string_view conteudo);
   // Names every file given so far; returns the last name ("" when there was none).
   std::string Nomeia();
   // Removes the files not named yet.
   void Descarta() noexcept;
 
  private:
+  struct Pendente {
+    std::unique_ptr<ArquivoTemporario> arquivo;
+    int numero;
+  };
+
   std::filesystem::path pasta_;
-  std::deque<std::unique_ptr<ArquivoTemporario>> pendentes_;
+  SerieNomes serie_;
+  std::deque<Pendente> pendentes_;
   DataHora primeiro_{};
 };
 
 // Writes `conteudo` as a new file of `pasta` named by `nomeador`; returns the name.
 std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorArquivo& nomeador,
                              std::string_view conteudo);
+// The same as the file numbered `numero` of `serie`, named without waiting.
+std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, SerieNomes serie,
+                                       int numero, const NomeadorArquivo& nomeador,
+                                       std::string_view conteudo);
 
 // "_" and the computer's name when a network is present; empty otherwise.
 std::string ParteComputador();

@@ -3,15 +3,12 @@
 #include "output/Resumos.h"
 #include "support/Arquivos.h"
 #include "support/Logs.h"
+#include "support/PastasPrograma.h"
 #include "support/Regional.h"
 
 namespace versalto {
 
 namespace {
-
-std::filesystem::path PastaLog() {
-  return PastaPrograma() / "Log";
-}
 
 // Names a finished error file and opens the window over it.
 void MostraJanela(std::string_view titulo, const std::filesystem::path& caminho,

@@ -1,16 +1,13 @@
 #include "output/SaidaTxt.h"
 
 #include "support/Logs.h"
+#include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 
 namespace versalto {
 
-std::filesystem::path PastaSaidaCaminho() {
-  return PastaPrograma() / ".." / "cnv";
-}
-
 std::string PastaSaidaPadrao() {
-  return TextoDoCaminho(PastaPrograma()) + "/../cnv/";
+  return TextoDoCaminho(PastaSaida()) + "/";
 }
 
 std::string NomeArquivoTxt(const DataHora& instante, std::string_view parteComputador) {
@@ -66,7 +63,7 @@ void SaidaTxt::SalvaArquivoTxt(EstadoExecucao& execucao) {
 }
 
 void SaidaTxt::CriaLinhas() {
-  linhas_ = std::make_unique<ArquivoTemporario>(PastaSaidaCaminho(), [](const DataHora& instante) {
+  linhas_ = std::make_unique<ArquivoTemporario>(PastaSaida(), [](const DataHora& instante) {
     return NomeArquivoTxt(instante, ParteComputador());
   });
 }

@@ -18,8 +18,6 @@
 
 namespace versalto {
 
-// P/../cnv, where the output files are written.
-std::filesystem::path PastaSaidaCaminho();
 // P/../cnv/, as the system shows it.
 std::string PastaSaidaPadrao();
 // Versalto_DDMMYY_HHNNSS<parteComputador>.txt

@@ -9,6 +9,7 @@
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Logs.h"
+#include "support/PastasPrograma.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
 
@@ -115,10 +116,11 @@ std::string LinhasComCrLf(std::string_view texto) {
 }
 
 // Control characters other than tab and line breaks have no form at all in XML 1.0, not even a
-// character reference; one such byte would make the whole document unreadable.
+// character reference, and the five bytes Windows-1252 leaves undefined are no character of the
+// encoding the template declares: one such byte would make the whole document unreadable.
 bool ProibidoEmXml(char c) {
   auto u = static_cast<unsigned char>(c);
-  return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+  return (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || !DefinidoEmCp1252(c);
 }
 
 // The last document named is the run's output file.
@@ -129,8 +131,8 @@ void RegistraDocumentosNomeados(const std::string& ultimo, EstadoExecucao& execu
   execucao.caminhoSaida = execucao.pastaSaida + ultimo;
 }
 
-// The per-record step; `grava` writes a document and returns the last name given ("" when the
-// document waits for its name).
+// The per-record step; `grava(nomeador, sequencia, documento)` writes a document and returns
+// the last name given ("" when the document waits for its batch).
 template <typename Grava>
 void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Grava&& grava) {
   int64_t totalAntes = execucao.totalRegistros;
@@ -140,11 +142,10 @@ void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Gra
       std::string documento = PreencheModeloXml(modelo, registro);
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
       int sequencia = execucao.sequenciaXml;
-      RegistraDocumentosNomeados(
-          grava([sequencia](
-                    const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
-                documento),
-          execucao);
+      NomeadorArquivo nomeador = [sequencia](const DataHora& instante) {
+        return NomeDocumentoXml(instante, sequencia);
+      };
+      RegistraDocumentosNomeados(grava(nomeador, sequencia, documento), execucao);
     });
   } catch (const std::exception& e) {
     // The template was read before the record was counted: count it here.
@@ -154,10 +155,6 @@ void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Gra
 }
 
 }  // namespace
-
-std::filesystem::path CaminhoModeloXml() {
-  return PastaPrograma() / "template_xml_outros.txt";
-}
 
 std::string TipoDocXml(std::string_view valor) {
   if (valor == "2") return "99";
@@ -225,17 +222,24 @@ std::string NomeDocumentoXml(const DataHora& instante, int sequencia) {
   return nome;
 }
 
+SerieNomes SerieDocumentosXml(EstadoExecucao& execucao) {
+  return SerieNomes{execucao.instanteUltimoXml, execucao.sequenciaUltimoXml};
+}
+
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
                      LoteArquivosNovos& documentos) {
-  GeraDocumento(registro, execucao, [&](const NomeadorArquivo& nomeador, std::string_view texto) {
-    return documentos.Grava(nomeador, texto);
-  });
+  GeraDocumento(registro, execucao,
+                [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
+                  return documentos.Grava(nomeador, sequencia, texto);
+                });
 }
 
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
-  GeraDocumento(registro, execucao, [](const NomeadorArquivo& nomeador, std::string_view texto) {
-    return GravaArquivoNovo(PastaSaidaCaminho(), nomeador, texto);
-  });
+  GeraDocumento(registro, execucao,
+                [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
+                  return GravaArquivoNovoSemEsperar(PastaSaida(), SerieDocumentosXml(execucao),
+                                                    sequencia, nomeador, texto);
+                });
 }
 
 void ConcluiDocumentosXml(LoteArquivosNovos& documentos, EstadoExecucao& execucao) {

@@ -3,7 +3,8 @@
 // The XML writer: per valid record one document made from the template
 // P/template_xml_outros.txt, read again for every record, its placeholders replaced by the
 // record's values (escaped for XML), saved at once and named, with the documents written with it,
-// as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML.
+// as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML. A document never waits for a name: when its
+// second's names are taken, it takes the next second's.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +18,6 @@
 
 namespace versalto {
 
-std::filesystem::path CaminhoModeloXml();
 // The template is read again for every record: one past this size is refused.
 inline constexpr uint64_t kTamanhoMaximoModeloXml = uint64_t{1} << 20;
 
@@ -30,7 +30,8 @@ std::string PlacaXml(std::string_view valor);
 // A tax number of 14 digits: 15 characters lose the first, others get zeros in front (and are
 // cut to 14).
 std::string CnpjXml(std::string_view valor);
-// & < > " ' as entity references; control characters XML cannot hold become blanks.
+// & < > " ' as entity references; control characters XML cannot hold and the five bytes
+// Windows-1252 leaves undefined become blanks.
 std::string EscapaXml(std::string_view valor);
 
 // The template's text with the 40 placeholders replaced in their order (each value escaped),
@@ -39,6 +40,11 @@ std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& reg
 
 // Versalto_DDMMYY_HHNNSS_NNN.XML
 std::string NomeDocumentoXml(const DataHora& instante, int sequencia);
+
+// The series the documents' names belong to, kept in the run state from run to run: the names
+// never wait, and sort in the order the documents were written (after 998 the sequence's 1 goes
+// to the next second). A batch of the documents is LoteArquivosNovos(PastaSaida(), this).
+SerieNomes SerieDocumentosXml(EstadoExecucao& execucao);
 
 // The per-record step with the XML target: applies the record outcome rule; a valid record's
 // document is written at once, and named with its batch (LoteArquivosNovos). Any failure

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "shell/FormProvisorio.h"
+#include "shell/FormConversor.h"
 #include "shell/QtInstanciaUnica.h"
 #include "shell/QtPrograma.h"
 #include "support/DialogosComLog.h"
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
   versalto::InstanciaUnica instancia;
   if (!versalto::IniciaPrograma(instancia, dialogos)) return 0;
 
-  versalto::TFrmProvisorio principal(dialogos);
-  principal.showMaximized();
+  versalto::TFrmConversor principal(dialogos);
+  principal.Mostra();
   return QApplication::exec();
 }

@@ -4,7 +4,7 @@
 
 #include "VersaoPrograma.h"
 #include "support/Logs.h"
-#include "support/Plataforma.h"
+#include "support/PastasPrograma.h"
 #include "support/Texto.h"
 #include "support/TiposArquivo.h"
 #include "support/Utilitarios.h"
@@ -17,17 +17,16 @@ std::string PegaVersao() {
 }
 
 void PreparaPastasIniciais() {
-  const std::filesystem::path pasta = PastaPrograma();
-  CriaPastas(pasta / "Log");
+  CriaPastas(PastaLog());
   std::error_code erro;
   if (!std::filesystem::exists(CaminhoLogGeral(NomeBase), erro)) {
     ArquivoLog arquivo;
     GravaCabecalhoLog(arquivo, NomeBase, "Log Geral");
   }
-  CriaPastas(pasta / "Layouts");
-  CriaPastas((pasta / ".." / "cnv").lexically_normal());
-  for (const DescricaoTipoArquivo& tipo : kTiposArquivo)
-    CriaPastas(pasta / "Layouts" / tipo.pastaLayout);
+  CriaPastas(PastaLayouts());
+  CriaPastas(PastaSaida().lexically_normal());
+  for (std::size_t i = 0; i < kTiposArquivo.size(); ++i)
+    CriaPastas(PastaDoTipo(static_cast<TipoArquivo>(i)));
 }
 
 }  // namespace versalto

@@ -12,6 +12,7 @@
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/ErrosSistema.h"
+#include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
@@ -92,7 +93,7 @@ std::filesystem::path CaminhoLogGeral(std::string_view nomeBase) {
     nome += NomeComputador();
   }
   nome += ".Log";
-  return (PastaPrograma() / ".." / "Log" / nome).lexically_normal();
+  return (PastaLogGeral() / nome).lexically_normal();
 }
 
 std::filesystem::path CaminhoLogErro(std::string_view tipo) {
@@ -105,7 +106,7 @@ std::filesystem::path CaminhoLogErro(std::string_view tipo) {
   nome += '_';
   nome += tipo;
   nome += ".log";
-  return PastaPrograma() / "Log" / nome;
+  return PastaLog() / nome;
 }
 
 // A few short attempts, then FalhaArquivo: a read-only folder never hangs a run; the dialog's

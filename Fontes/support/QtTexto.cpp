@@ -30,4 +30,12 @@ std::string TextoCp1252(const QString& texto) {
   return bytes;
 }
 
+QString QtDoCaminho(const std::filesystem::path& caminho) {
+  return QString::fromStdU16String(caminho.u16string());
+}
+
+std::filesystem::path CaminhoDeQt(const QString& nome) {
+  return std::filesystem::path(nome.toStdU16String());
+}
+
 }  // namespace versalto

@@ -1,13 +1,15 @@
 #include "support/Skin.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/PastasPrograma.h"
+#include "support/Regional.h"
 #include "support/Texto.h"
-#include "support/Utilitarios.h"
 
 namespace versalto {
 
@@ -128,7 +130,8 @@ Cor SkinCor(std::string_view chave) {
 }
 
 std::string SkinImagem(std::string_view chave) {
-  return PastaPai() + "/Img/" + ValorMapeado(chave, "map.ico.");
+  return std::filesystem::absolute(PastaImagens()).lexically_normal().string() + "/" +
+         ValorMapeado(chave, "map.ico.");
 }
 
 Cor StrToCor(std::string_view texto) {

@@ -15,6 +15,10 @@
 
 namespace versalto {
 
+// What the message about a list too long for the CONDICAO column names as the support's
+// telephone when the program is given none.
+inline constexpr std::string_view kTelefoneSuportePadrao = "seu canal de atendimento habitual";
+
 // The conditions the dialog offers, in its order.
 inline constexpr std::array<std::string_view, 11> kCondicoesDePara = {
     "RAMO", "=", "<>", "<", ">", "<=", ">=", "ELSE-RAMO", "ELSE", "ESQUERDA", "DIREITA"};

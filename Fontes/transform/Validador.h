@@ -13,10 +13,11 @@
 #include "source/estado/EstadoRegistro.h"
 #include "support/Interacao.h"
 #include "support/TiposArquivo.h"
+#include "transform/DestinoValores.h"
 
 namespace versalto {
 
-class Validador {
+class Validador final : public DestinoValores {
  public:
   // The table, the record state and the dialogs must outlive the validator; the table must not
   // change while it is in use. `anoAtual` places two-digit years.
@@ -29,7 +30,7 @@ class Validador {
   // Validates and stores the raw value of row `linha` (0-based, ORDEM order) for the current
   // record (registro.numero, registro.erros). A row whose TIPO has no family is skipped.
   // Throws Falha for a malformed condition list or a text type without its "(n)".
-  void Valida(std::size_t linha, std::string_view valor);
+  void Valida(std::size_t linha, std::string_view valor) override;
 
  private:
   struct Implementacao;

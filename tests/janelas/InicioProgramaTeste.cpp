@@ -11,10 +11,8 @@
 
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/InteracaoFalsa.h"
-#include "shell/FormProvisorio.h"
 #include "shell/QtInstanciaUnica.h"
 #include "shell/QtPrograma.h"
-#include "support/Logs.h"
 #include "support/QtImagensDialogo.h"
 #include "support/Skin.h"
 #include "support/Texto.h"
@@ -169,27 +167,6 @@ class InicioProgramaTeste : public QObject {
     AmbienteMaquina maquina;
     std::ofstream(maquina.raiz / "Img") << "a file where the folder should be";
     QCOMPARE(GravaImagensDialogo(), ImagensDialogoEmbutidas());
-  }
-
-  void JanelaProvisoriaPreparaAsPastasEOTitulo() {
-    AmbienteMaquina maquina;
-    teste::InteracaoFalsa dialogos;
-    TFrmProvisorio janela(dialogos);
-    QCOMPARE(janela.windowTitle(), QStringLiteral("QX-Versalto - Versão 6.0"));
-    QVERIFY(std::filesystem::is_directory(maquina.pasta / "Layouts" / "Texto_com_separador"));
-    QVERIFY(std::filesystem::is_directory(maquina.raiz / "cnv"));
-    QVERIFY(std::filesystem::exists(CaminhoLogGeral(NomeBase)));
-    QVERIFY(dialogos.chamadas.empty());
-  }
-
-  void JanelaProvisoriaMostraAFalhaDasPastas() {
-    AmbienteMaquina maquina;
-    std::ofstream(maquina.pasta / "Log") << "a file where the folder should be";
-    teste::InteracaoFalsa dialogos;
-    TFrmProvisorio janela(dialogos);
-    QCOMPARE(dialogos.chamadas.size(), std::size_t{1});
-    QVERIFY(dialogos.chamadas[0].texto.starts_with("Erro ao criar formulário: \r\r"_cp));
-    QVERIFY(dialogos.chamadas[0].tipo == TipoDialogo::Erro);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "source/texto/LeitorLinhas.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 #include "support/Regional.h"
 #include "support/Temporarios.h"
@@ -74,10 +75,9 @@ ResultadoConversao Conversor::Converte() {
   const bool xml = configuracao_.saida == TipoSaida::XmlOutros;
   std::error_code erro;
   if (xml && !std::filesystem::exists(CaminhoModeloXml(), erro)) {
-    dialogos_.MostraMensagem("Arquivo: " + TextoDoCaminho(PastaPrograma()) +
-                                 "/template_xml_outros.txt" + "\r" +
-                                 std::string("Não encontrado!"_cp),
-                             TipoDialogo::Erro);
+    dialogos_.MostraMensagem(
+        "Arquivo: " + TextoDoCaminho(CaminhoModeloXml()) + "\r" + std::string("Não encontrado!"_cp),
+        TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
   if (xml) {
@@ -123,14 +123,11 @@ ResultadoConversao Conversor::Converte() {
 
 bool Conversor::ValidaParametros() {
   if (StrToInt(configuracao_.linhaInicial) < 0) {
-    dialogos_.MostraMensagem(
-        std::string("É necessário informar a partir de qual linha estão os dados."_cp),
-        TipoDialogo::Erro);
+    dialogos_.MostraMensagem(std::string(kMensagemLinhaInicial), TipoDialogo::Erro);
     return false;
   }
   if (!configuracao_.linhaFinal) {
-    dialogos_.MostraMensagem(std::string("É necessário informar até qual linha estão os dados."_cp),
-                             TipoDialogo::Erro);
+    dialogos_.MostraMensagem(std::string(kMensagemLinhaFinal), TipoDialogo::Erro);
     return false;
   }
   std::vector<std::string> problemas;
@@ -154,8 +151,8 @@ Conversor::Faixa Conversor::FaixaDeRegistros() const {
 
 void Conversor::IniciaProcedimento() {
   // What a killed run left in the folders this run writes to.
-  RemoveTemporariosAbandonados(PastaSaidaCaminho());
-  RemoveTemporariosAbandonados(PastaPrograma() / "Log");
+  RemoveTemporariosAbandonados(PastaSaida());
+  RemoveTemporariosAbandonados(PastaLog());
   execucao_.IniciaExecucao();
   erros_.Descarta();
   extracao_.reset();
@@ -166,7 +163,8 @@ void Conversor::IniciaProcedimento() {
   if (configuracao_.saida == TipoSaida::LayoutPadrao) {
     saidaTxt_.IniciaExecucao(modelo_.CdsTemp());
   } else {
-    documentosXml_ = std::make_unique<LoteArquivosNovos>(PastaSaidaCaminho());
+    documentosXml_ =
+        std::make_unique<LoteArquivosNovos>(PastaSaida(), SerieDocumentosXml(execucao_));
   }
 }
 
@@ -267,19 +265,17 @@ void Conversor::ProcessaArquivoHeaderDetalhe() {
   });
 }
 
+// Both workbook forms are read into the same sheet store (LePlanilha picks the reader by the
+// file's content), so one procedure serves them.
 void Conversor::ProcessaArquivoXLS() {
-  if (EhPlanilhaXlsx(configuracao_.arquivo)) {
-    ProcessaArquivoXLSX();
-    return;
-  }
-  ProcessaPlanilha(false);
+  ProcessaPlanilha();
 }
 
 void Conversor::ProcessaArquivoXLSX() {
-  ProcessaPlanilha(true);
+  ProcessaPlanilha();
 }
 
-void Conversor::ProcessaPlanilha(bool xlsx) {
+void Conversor::ProcessaPlanilha() {
   execucao_.sequenciaXml = 0;
   ExecutaProcedimento([&] {
     Faixa faixa = FaixaDeRegistros();
@@ -290,11 +286,7 @@ void Conversor::ProcessaPlanilha(bool xlsx) {
     IniciaProgresso(faixa.Quantidade(planilha.QuantidadeLinhas()));
     for (int64_t numero = faixa.primeira; numero <= ultima; ++numero) {
       registro_.IniciaRegistro(numero);
-      if (xlsx) {
-        extracao_->GeraValoresXLSX(planilha, numero);
-      } else {
-        extracao_->GeraValoresXLS(planilha, numero);
-      }
+      extracao_->GeraValoresPlanilha(planilha, numero);
       if (EntregaRegistro()) break;
     }
   });

@@ -48,14 +48,8 @@ std::string InteiroComoTexto(const std::optional<int32_t>& v) {
 }  // namespace
 
 Extracao::Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro,
-                   DestinoValor destino)
-    : tabela_(tabela), registro_(registro), destino_(std::move(destino)) {
-  PreparaRegras();
-}
-
-Extracao::Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro,
-                   Validador& validador)
-    : tabela_(tabela), registro_(registro), validador_(&validador) {
+                   DestinoValores& destino)
+    : tabela_(tabela), registro_(registro), destino_(destino) {
   PreparaRegras();
 }
 
@@ -78,9 +72,20 @@ void Extracao::PreparaRegras() {
   }
 }
 
-void Extracao::IniciaRegistro(int64_t numeroLinha) {
+// The walk every kind shares: each row's raw value, cut from the record by `corte`, goes to the
+// destination; the key values are captured as their rows pass. `linha` follows the row being
+// processed, for the caller's failure message. Inlined with its cut into each kind's entry: it
+// runs for every field.
+template <typename Corte>
+[[gnu::always_inline]] inline void Extracao::Percorre(int64_t numeroLinha, std::size_t& linha,
+                                                      Corte corte) {
   registro_.numero = numeroLinha;
   registro_.dataReferencia.reset();
+  for (linha = 0; linha < regras_.size(); ++linha) {
+    const Regra& r = regras_[linha];
+    if (r.familia != FamiliaTipo::Nenhuma) destino_.Valida(linha, corte(r));
+    if (r.chave != Chave::Nenhuma) GuardaCamposChave(linha);
+  }
 }
 
 void Extracao::GuardaCamposChave(std::size_t linha) {
@@ -103,9 +108,9 @@ void Extracao::GuardaCamposChave(std::size_t linha) {
 }
 
 // Fixed-width kinds: the cut, trimmed, when position and size are given; the default otherwise.
-// Inlined into the loops over the rows, like the cut and the trim: it runs for every field.
-[[gnu::always_inline]] inline std::string_view Extracao::ValorPosicional(
-    const Regra& r, std::string_view linha) const {
+// Inlined into the walk, like the cut and the trim: it runs for every field.
+[[gnu::always_inline]] inline std::string_view Extracao::ValorPosicional(const Regra& r,
+                                                                         std::string_view linha) {
   if (r.coluna != 0 && r.tamanho != 0) {
     std::string_view v = TrimView(Copia(linha, r.coluna, r.tamanho));
     if (!v.empty()) return v;
@@ -128,30 +133,20 @@ std::string Extracao::Rastro(std::size_t linha, int64_t numeroLinha, std::string
 }
 
 void Extracao::GeraValores(std::string_view linha, int64_t numeroLinha) {
-  IniciaRegistro(numeroLinha);
-  for (std::size_t i = 0; i < regras_.size(); ++i) {
-    const Regra& r = regras_[i];
-    if (r.familia != FamiliaTipo::Nenhuma) {
-      try {
-        Entrega(i, ValorPosicional(r, linha));
-      } catch (const std::exception& falha) {
-        throw Falha(Rastro(i, numeroLinha, linha) + " " + falha.what());
-      }
-    }
-    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
+  std::size_t atual = 0;
+  try {
+    Percorre(numeroLinha, atual, [linha](const Regra& r) { return ValorPosicional(r, linha); });
+  } catch (const std::exception& falha) {
+    throw Falha(Rastro(atual, numeroLinha, linha) + " " + falha.what());
   }
 }
 
 void Extracao::GeraValoresHeaderDetalhe(std::string_view header, int64_t numeroLinha,
                                         std::string_view detalhe) {
-  IniciaRegistro(numeroLinha);
-  for (std::size_t i = 0; i < regras_.size(); ++i) {
-    const Regra& r = regras_[i];
-    if (r.familia != FamiliaTipo::Nenhuma) {
-      Entrega(i, ValorPosicional(r, r.header ? header : detalhe));
-    }
-    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
-  }
+  std::size_t atual = 0;
+  Percorre(numeroLinha, atual, [header, detalhe](const Regra& r) {
+    return ValorPosicional(r, r.header ? header : detalhe);
+  });
 }
 
 // Delimited text: field COLUNA untrimmed; PADRAO whole when blank; integers cut at the first "-".
@@ -167,13 +162,9 @@ std::string_view Extracao::ValorSeparado(const Regra& r) const {
 
 void Extracao::GeraValoresCSV(std::string_view linha, int64_t numeroLinha,
                               std::string_view separador) {
-  IniciaRegistro(numeroLinha);
   Split(separador, linha, campos_);
-  for (std::size_t i = 0; i < regras_.size(); ++i) {
-    const Regra& r = regras_[i];
-    if (r.familia != FamiliaTipo::Nenhuma) Entrega(i, ValorSeparado(r));
-    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
-  }
+  std::size_t atual = 0;
+  Percorre(numeroLinha, atual, [this](const Regra& r) { return ValorSeparado(r); });
 }
 
 void Extracao::GeraValoresCSV(const ArquivoTexto& linhas, int64_t numeroLinha,
@@ -221,21 +212,9 @@ std::string_view Extracao::ValorPlanilha(const Regra& r) const {
 }
 
 void Extracao::GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha) {
-  IniciaRegistro(numeroLinha);
   celulas_ = planilha.CelulasDaLinha(numeroLinha - 1);
-  for (std::size_t i = 0; i < regras_.size(); ++i) {
-    const Regra& r = regras_[i];
-    if (r.familia != FamiliaTipo::Nenhuma) Entrega(i, ValorPlanilha(r));
-    if (r.chave != Chave::Nenhuma) GuardaCamposChave(i);
-  }
-}
-
-void Extracao::GeraValoresXLS(const Planilha& planilha, int64_t numeroLinha) {
-  GeraValoresPlanilha(planilha, numeroLinha);
-}
-
-void Extracao::GeraValoresXLSX(const Planilha& planilha, int64_t numeroLinha) {
-  GeraValoresPlanilha(planilha, numeroLinha);
+  std::size_t atual = 0;
+  Percorre(numeroLinha, atual, [this](const Regra& r) { return ValorPlanilha(r); });
 }
 
 }  // namespace versalto

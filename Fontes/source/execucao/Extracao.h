@@ -3,11 +3,11 @@
 // Field value extraction: for one source record, the raw value of every parametrization row,
 // cut from the record by the rules of the source kind (or the row's default), handed to the
 // row's validator in table order; after each row the key values are captured from the record's
-// value slots. What depends only on the table (type family, given positions, the default after
-// the dash rule, the key slot) is worked out once per run.
+// value slots. One walk serves every kind: only the cut differs. What depends only on the table
+// (type family, given positions, the default after the dash rule, the key slot) is worked out
+// once per run.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,22 +16,16 @@
 #include "source/estado/EstadoRegistro.h"
 #include "source/planilha/Planilha.h"
 #include "source/texto/ArquivoTexto.h"
+#include "transform/DestinoValores.h"
 #include "transform/FamiliaTipo.h"
-#include "transform/Validador.h"
 
 namespace versalto {
 
-// Where each raw value goes: row index (0-based, table order) and the value.
-using DestinoValor = std::function<void(std::size_t linha, std::string_view valor)>;
-
 class Extracao {
  public:
-  // The table and the record state must outlive the extraction, and the table must not change
-  // while it is in use.
-  Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro, DestinoValor destino);
-  // The run's form: every value goes straight to the validator, with no call through a
-  // std::function for each field.
-  Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro, Validador& validador);
+  // The table, the record state and the destination (the run's Validador) must outlive the
+  // extraction, and the table must not change while it is in use.
+  Extracao(const TabelaParametrizacao& tabela, EstadoRegistro& registro, DestinoValores& destino);
 
   // Kind "Simples". A failure is passed on as a Falha whose message starts with the trace of the
   // row being processed ("Linha N: Campo: ..., Texto: <the line>") and a blank.
@@ -42,9 +36,8 @@ class Extracao {
   // Kind "Texto com separador": line numeroLinha (1-based) of the run's line store.
   void GeraValoresCSV(const ArquivoTexto& linhas, int64_t numeroLinha, std::string_view separador);
   void GeraValoresCSV(std::string_view linha, int64_t numeroLinha, std::string_view separador);
-  // Kind "Planilha Excel": sheet row numeroLinha (1-based).
-  void GeraValoresXLS(const Planilha& planilha, int64_t numeroLinha);
-  void GeraValoresXLSX(const Planilha& planilha, int64_t numeroLinha);
+  // Kind "Planilha Excel", read from .xls or .xlsx alike: sheet row numeroLinha (1-based).
+  void GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha);
 
   // Captures the document number, ramo or driver's CPF when row `linha` is theirs.
   void GuardaCamposChave(std::size_t linha);
@@ -65,26 +58,17 @@ class Extracao {
   };
 
   void PreparaRegras();
-  void IniciaRegistro(int64_t numeroLinha);
-  std::string_view ValorPosicional(const Regra& r, std::string_view linha) const;
+  template <typename Corte>
+  void Percorre(int64_t numeroLinha, std::size_t& linha, Corte corte);
+  static std::string_view ValorPosicional(const Regra& r, std::string_view linha);
   std::string_view ValorSeparado(const Regra& r) const;
   std::string_view ValorPlanilha(const Regra& r) const;
   std::string_view CelulaDaLinha(int32_t coluna) const;
-  void GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha);
   std::string Rastro(std::size_t linha, int64_t numeroLinha, std::string_view texto) const;
-
-  void Entrega(std::size_t linha, std::string_view valor) {
-    if (validador_ != nullptr) {
-      validador_->Valida(linha, valor);
-    } else {
-      destino_(linha, valor);
-    }
-  }
 
   const TabelaParametrizacao& tabela_;
   EstadoRegistro& registro_;
-  Validador* validador_ = nullptr;  // when set, destino_ is not used
-  DestinoValor destino_;
+  DestinoValores& destino_;
   std::vector<Regra> regras_;
   std::vector<std::string> campos_;               // the split delimited line
   std::vector<Planilha::CelulaDaLinha> celulas_;  // the sheet row

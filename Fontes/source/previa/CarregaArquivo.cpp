@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 #include "source/previa/LeituraPlanilha.h"
@@ -56,6 +57,7 @@ EstadoPrevia CarregaTextoFixo(const PedidoCarga& pedido) {
   if (headerDetalhe && n % 2 != 0) throw FalhaFormato(std::string(kMensagemNaoHeaderDetalhe));
 
   EstadoPrevia e;
+  e.codificacao = arquivo.CodificacaoOriginal();
   e.linhas = headerDetalhe ? ListaLinhas{n / 2, 1, 2} : ListaLinhas{n, 1, 1};
   EscolheLinhaInicial(e, pedido.linhaInicialSalva, true);
   EscolheUltimaLinha(e);
@@ -82,6 +84,7 @@ EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Progresso& progresso) {
   }
 
   EstadoPrevia e;
+  e.codificacao = arquivo.CodificacaoOriginal();
   e.linhas = ListaLinhas{n, 1, 1};
   e.ultimaColunaLista = static_cast<int32_t>(colunas);
   EscolheLinhaInicial(e, pedido.linhaInicialSalva, true);
@@ -142,6 +145,9 @@ EstadoPrevia CarregaPrevia(const PedidoCarga& pedido, Progresso& progresso) {
   }
   e.arquivo = pedido.arquivo;
   e.status.clear();
+  std::error_code erro;
+  const uintmax_t tamanho = std::filesystem::file_size(pedido.arquivo, erro);
+  e.tamanhoArquivo = erro ? 0 : tamanho;
   return e;
 }
 

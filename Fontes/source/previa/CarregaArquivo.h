@@ -52,6 +52,10 @@ struct EstadoPrevia {
   std::optional<int32_t> ultimaColunaLista;
   int larguraColunaNumeros = 50;         // grid column 0, in pixels
   std::shared_ptr<const Previa> previa;  // null when nothing is shown
+  // What the status line tells of the file: its size, and how a text file's bytes were taken
+  // (nullopt for a workbook).
+  uintmax_t tamanhoArquivo = 0;
+  std::optional<ArquivoTexto::Codificacao> codificacao;
 };
 
 struct PedidoCarga {

@@ -40,6 +40,8 @@ class Previa {
   void CelulasDaLinha(int64_t linha, std::vector<std::string>& celulas) const;
   // One cell; a delimited row stays split until another row is asked for.
   std::string_view Celula(int64_t linha, int32_t coluna) const;
+  // The sheet of a workbook preview; null for the other kinds.
+  const Planilha* PlanilhaLida() const { return planilha_ ? &*planilha_ : nullptr; }
 
  private:
   const std::vector<std::string>& CamposSeparados(int64_t linha) const;

@@ -68,7 +68,12 @@ ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
 ArquivoTexto ArquivoTexto::Examinado(std::string bytes, bool utf8, std::string_view nome) {
   ArquivoTexto a;
   try {
-    a.texto_ = utf8 ? Utf8ParaCp1252(bytes) : std::move(bytes);
+    if (utf8) {
+      a.texto_ = Utf8ParaCp1252(bytes);
+      a.codificacao_ = Codificacao::Utf8;
+    } else {
+      a.texto_ = std::move(bytes);
+    }
     a.IndexaLinhas(nome);
   } catch (const std::bad_alloc&) {
     FalhaMemoria(nome);

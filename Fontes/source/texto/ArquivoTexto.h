@@ -16,6 +16,9 @@ namespace versalto {
 
 class ArquivoTexto {
  public:
+  // How the file's bytes were taken: as Windows-1252, or decoded from UTF-8.
+  enum class Codificacao { Windows1252, Utf8 };
+
   // No source line is longer than this; a longer one means the file is not text of this kind.
   static constexpr std::size_t kTamanhoMaximoLinha = std::size_t{1} << 20;
   // The whole file is held in memory: a larger one is refused before it is read.
@@ -34,6 +37,8 @@ class ArquivoTexto {
   std::size_t QuantidadeLinhas() const { return inicios_.empty() ? 0 : inicios_.size() - 1; }
   // Line i (0-based), without its line break.
   std::string_view Linha(std::size_t i) const;
+
+  Codificacao CodificacaoOriginal() const { return codificacao_; }
 
   // A last line that is blank after trimming is dropped (the delimited run does so); returns
   // whether one was.
@@ -57,6 +62,7 @@ class ArquivoTexto {
   // Start of every line, then the end of the text: line i lies in [inicios_[i], inicios_[i+1])
   // followed by its break.
   std::vector<uint64_t> inicios_;
+  Codificacao codificacao_ = Codificacao::Windows1252;
 };
 
 }  // namespace versalto

@@ -273,9 +273,9 @@ Planilha LerXlsx(const std::filesystem::path& arquivo, const LimitesXlsx& limite
   });
 }
 
-Planilha LerXlsx(zip_source_t* origem, const LimitesXlsx& limites) {
+Planilha LerXlsxDaMemoria(std::string_view bytes, const LimitesXlsx& limites) {
   return ComMensagem("", [&] {
-    PacoteXlsx pacote(origem, limites);
+    PacoteXlsx pacote(bytes, limites);
     return LeitorPasta(pacote).Le();
   });
 }

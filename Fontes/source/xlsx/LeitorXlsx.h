@@ -6,8 +6,6 @@
 // untrusted: a file that is no workbook, a damaged or truncated zip, a zip bomb, a DTD, an index
 // beyond the format's limits fail with FalhaFormato and a clear message; memory stays bounded.
 
-#include <zip.h>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +17,8 @@ namespace versalto {
 
 Planilha LerXlsx(const std::filesystem::path& arquivo);
 Planilha LerXlsx(const std::filesystem::path& arquivo, const LimitesXlsx& limites);
-// A workbook from a libzip source (a workbook in memory), which it takes.
-Planilha LerXlsx(zip_source_t* origem, const LimitesXlsx& limites = {});
+// A workbook held in memory.
+Planilha LerXlsxDaMemoria(std::string_view bytes, const LimitesXlsx& limites = {});
 
 // The part a relationship's target names: `alvo` relative to the folder of the part `origem`
 // ("xl/workbook.xml"), or absolute from the package root ("/xl/..."); "." and ".." resolved,

@@ -1,5 +1,8 @@
 #include "source/xlsx/PacoteXlsx.h"
 
+#include <zip.h>
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -75,9 +78,15 @@ PacoteXlsx::PacoteXlsx(const std::filesystem::path& arquivo, const LimitesXlsx& 
   }
 }
 
-PacoteXlsx::PacoteXlsx(zip_source_t* origem, const LimitesXlsx& limites) : limites_(limites) {
+PacoteXlsx::PacoteXlsx(std::string_view bytes, const LimitesXlsx& limites) : limites_(limites) {
   zip_error_t erro;
   zip_error_init(&erro);
+  zip_source_t* origem = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &erro);
+  if (origem == nullptr) {
+    int codigo = zip_error_code_zip(&erro);
+    zip_error_fini(&erro);
+    throw FalhaFormato(MotivoZip(codigo));
+  }
   zip_ = zip_open_from_source(origem, ZIP_RDONLY, &erro);
   if (zip_ == nullptr) {
     int codigo = zip_error_code_zip(&erro);
@@ -92,7 +101,7 @@ PacoteXlsx::~PacoteXlsx() {
   if (zip_ != nullptr) zip_discard(zip_);
 }
 
-zip_int64_t PacoteXlsx::Localiza(const std::string& nome) {
+int64_t PacoteXlsx::Localiza(const std::string& nome) {
   zip_int64_t indice = zip_name_locate(zip_, nome.c_str(), ZIP_FL_NOCASE);
   if (indice >= 0) return indice;
   std::string windows = nome;
@@ -138,8 +147,9 @@ PacoteXlsx::Parte::Parte(PacoteXlsx& pacote, zip_file_t* arquivo, std::string no
       crc_(static_cast<uint32_t>(crc32(0, nullptr, 0))) {
   if (deflate_) {
     entrada_.resize(64u << 10);
+    inflador_ = std::make_unique<z_stream>();
     // Raw deflate data, as zip entries hold it (no zlib header).
-    if (inflateInit2(&inflador_, -MAX_WBITS) != Z_OK) {
+    if (inflateInit2(inflador_.get(), -MAX_WBITS) != Z_OK) {
       zip_fclose(arquivo_);
       throw FalhaFormato(MotivoZip(ZIP_ER_MEMORY));
     }
@@ -147,7 +157,7 @@ PacoteXlsx::Parte::Parte(PacoteXlsx& pacote, zip_file_t* arquivo, std::string no
 }
 
 PacoteXlsx::Parte::~Parte() {
-  if (deflate_) inflateEnd(&inflador_);
+  if (deflate_) inflateEnd(inflador_.get());
   zip_fclose(arquivo_);
 }
 
@@ -182,24 +192,24 @@ std::size_t PacoteXlsx::Parte::Inflando(char* destino, std::size_t maximo) {
   constexpr std::size_t kPasso = 64u << 10;
   std::size_t produzidos = 0;
   while (produzidos < maximo && !fim_) {
-    if (inflador_.avail_in == 0) {
+    if (inflador_->avail_in == 0) {
       std::size_t n = LeComprimidos(entrada_.data(), entrada_.size());
       // The entry's compressed bytes ended before its deflate stream did.
       if (n == 0) Danificada(MotivoZip(ZIP_ER_EOF));
-      inflador_.next_in = entrada_.data();
-      inflador_.avail_in = static_cast<uInt>(n);
+      inflador_->next_in = entrada_.data();
+      inflador_->avail_in = static_cast<uInt>(n);
     }
     std::size_t passo = std::min(maximo - produzidos, kPasso);
-    inflador_.next_out = reinterpret_cast<unsigned char*>(destino + produzidos);
-    inflador_.avail_out = static_cast<uInt>(passo);
-    int r = inflate(&inflador_, Z_NO_FLUSH);
+    inflador_->next_out = reinterpret_cast<unsigned char*>(destino + produzidos);
+    inflador_->avail_out = static_cast<uInt>(passo);
+    int r = inflate(inflador_.get(), Z_NO_FLUSH);
     if (r == Z_STREAM_END) {
       fim_ = true;
     } else if (r != Z_OK && r != Z_BUF_ERROR) {
       Danificada(MotivoZip(r == Z_MEM_ERROR ? ZIP_ER_MEMORY : ZIP_ER_COMPRESSED_DATA));
     }
-    std::size_t n = passo - inflador_.avail_out;
-    Conta(destino + produzidos, n, comprimidos_ - inflador_.avail_in);
+    std::size_t n = passo - inflador_->avail_out;
+    Conta(destino + produzidos, n, comprimidos_ - inflador_->avail_in);
     produzidos += n;
   }
   return produzidos;

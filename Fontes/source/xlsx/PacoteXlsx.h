@@ -5,9 +5,6 @@
 // or more than the allowed ratio to the compressed bytes consumed so far) is refused before it
 // can exhaust memory or time.
 
-#include <zip.h>
-#include <zlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,6 +13,12 @@
 #include <vector>
 
 #include "source/xlsx/EscanerXml.h"
+
+// libzip's and zlib's types, named here so that whoever includes this sees neither library.
+struct zip;
+struct zip_file;
+struct zip_stat;
+struct z_stream_s;
 
 namespace versalto {
 
@@ -30,8 +33,8 @@ class PacoteXlsx {
  public:
   // Failures: FalhaArquivo when the file cannot be read, FalhaFormato when it is no zip.
   PacoteXlsx(const std::filesystem::path& arquivo, const LimitesXlsx& limites);
-  // Reads the package from a libzip source, which it takes (and frees, also on failure).
-  PacoteXlsx(zip_source_t* origem, const LimitesXlsx& limites);
+  // A package held in memory, which must outlive it.
+  PacoteXlsx(std::string_view bytes, const LimitesXlsx& limites);
   ~PacoteXlsx();
   PacoteXlsx(const PacoteXlsx&) = delete;
   PacoteXlsx& operator=(const PacoteXlsx&) = delete;
@@ -41,7 +44,7 @@ class PacoteXlsx {
   // checked against those, block by block.
   class Parte : public FonteBytes {
    public:
-    Parte(PacoteXlsx& pacote, zip_file_t* arquivo, std::string nome, const zip_stat_t& info);
+    Parte(PacoteXlsx& pacote, zip_file* arquivo, std::string nome, const zip_stat& info);
     ~Parte() override;
     Parte(const Parte&) = delete;
     Parte& operator=(const Parte&) = delete;
@@ -56,7 +59,7 @@ class PacoteXlsx {
     [[noreturn]] void Danificada(const std::string& motivo) const;
 
     PacoteXlsx& pacote_;
-    zip_file_t* arquivo_;
+    zip_file* arquivo_;
     std::string nome_;
     bool deflate_;
     uint32_t crcEsperado_;
@@ -65,8 +68,8 @@ class PacoteXlsx {
     uint64_t lidos_ = 0;        // inflated
     uint64_t comprimidos_ = 0;  // compressed bytes read from the package
     bool fim_ = false;
-    z_stream inflador_{};
-    std::vector<unsigned char> entrada_;  // compressed bytes read and not yet inflated
+    std::unique_ptr<z_stream_s> inflador_;  // deflated parts only
+    std::vector<unsigned char> entrada_;    // compressed bytes read and not yet inflated
   };
 
   // The part of that name (letter case ignored; "\" taken for "/" in the package's names, as
@@ -75,9 +78,9 @@ class PacoteXlsx {
   bool Tem(const std::string& nome);
 
  private:
-  zip_int64_t Localiza(const std::string& nome);
+  int64_t Localiza(const std::string& nome);
 
-  zip_t* zip_ = nullptr;
+  zip* zip_ = nullptr;
   LimitesXlsx limites_;
   uint64_t total_ = 0;
 };

@@ -1,0 +1,142 @@
+// TFrmConversor: creation, closing, the keys of the window, and its dialogs.
+
+#include "shell/FormConversor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <exception>
+
+#include "model/QtModeloTabela.h"
+#include "shell/QtConfiguracoes.h"
+#include "shell/QtPainelProgresso.h"
+#include "support/Inicializacao.h"
+#include "support/MostraFalha.h"
+#include "support/QtTexto.h"
+#include "support/TiposArquivo.h"
+
+namespace versalto {
+
+namespace {
+
+// The arrow instead of the hourglass while a dialog waits for the operator.
+class CursorDeSeta {
+ public:
+  CursorDeSeta() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+  ~CursorDeSeta() { QApplication::restoreOverrideCursor(); }
+  CursorDeSeta(const CursorDeSeta&) = delete;
+  CursorDeSeta& operator=(const CursorDeSeta&) = delete;
+};
+
+}  // namespace
+
+TFrmConversor::TFrmConversor(Dialogos& dialogosUsados, QWidget* pai)
+    : QMainWindow(pai), dialogos(dialogosUsados) {
+  setObjectName(QStringLiteral("FrmConversor"));
+  CriaControles();
+  conversor = std::make_unique<Conversor>(static_cast<Dialogos&>(*this), *PnlProgresso);
+  conversor->DefineSalvaConfiguracoes([this] { SalvaConfiguracoes(); });
+  modeloTabela = std::make_unique<ModeloTabela>(conversor->Modelo().CdsTemp());
+  ConectaControles();
+  MostraTrechoMarcado(QString());
+  FormCreate();
+}
+
+TFrmConversor::~TFrmConversor() = default;
+
+void TFrmConversor::FormCreate() {
+  const QString titulo = QStringLiteral("QX-Versalto - ") + TextoQt(PegaVersao());
+  setWindowTitle(titulo);
+  // The message dialogs take their caption from the application's name.
+  QGuiApplication::setApplicationDisplayName(titulo);
+  try {
+    PreparaPastasIniciais();
+    filtroDialogo.clear();
+    // Making the kinds' folders leaves the last kind selected, until the initial load.
+    CmbTipoArquivo->setCurrentIndex(CmbTipoArquivo->count() - 1);
+    InicializaTela();
+  } catch (const std::exception& falha) {
+    MostraFalha(*this, Operacao::CriarFormulario, falha);
+  }
+}
+
+void TFrmConversor::Mostra() {
+  const QByteArray geometria = LeGeometriaJanela();
+  if (!geometria.isEmpty() && restoreGeometry(geometria)) {
+    show();
+  } else {
+    showMaximized();
+  }
+}
+
+void TFrmConversor::CmdSairClick() {
+  close();
+}
+
+void TFrmConversor::closeEvent(QCloseEvent* evento) {
+  SalvaConfiguracoes();
+  GravaGeometriaJanela(saveGeometry());
+  evento->accept();
+}
+
+void TFrmConversor::keyPressEvent(QKeyEvent* evento) {
+  switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (CmdSalvar->isEnabled()) CmdSalvar->click();
+      return;
+    case Qt::Key_Escape:
+      CmdSair->click();
+      return;
+    default:
+      QMainWindow::keyPressEvent(evento);
+  }
+}
+
+bool TFrmConversor::eventFilter(QObject* objeto, QEvent* evento) {
+  // lblArquivoDblClick: a double click on the file's name (or its panel) chooses a file.
+  if (evento->type() == QEvent::MouseButtonDblClick &&
+      (objeto == lblArquivo || objeto == lblArquivo->parent())) {
+    BtnArquivoClick();
+    return true;
+  }
+  if (objeto == areaPrevia && evento->type() == QEvent::Resize) PosicionaAreaPrevia();
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TFrmConversor::PreparaConfiguracao() {
+  ConfiguracaoConversao& c = conversor->Configuracao();
+  c.tipo = TipoSelecionado();
+  c.saida = rbtXmlOutros->isChecked() ? TipoSaida::XmlOutros : TipoSaida::LayoutPadrao;
+  c.arquivo = CaminhoDeQt(TxtArquivo->text());
+  c.parametrizacao = TextoCp1252(CmbArquivos->currentText());
+  c.linhaInicial = TextoCp1252(CmbLinha->currentText());
+  // The line number of the item picked in the last-line list.
+  const int final = cmbLinhaFinal->currentIndex();
+  c.linhaFinal = final < 0 ? std::nullopt : std::optional<int64_t>(previa.linhas.Numero(final));
+  c.separador = SeparadorCampos;
+  c.colunasPrevia = previa.previa ? previa.previa->QuantidadeColunasGrade() : 0;
+  c.planilha.reset();
+}
+
+void TFrmConversor::MostraMensagem(const std::string& texto, TipoDialogo tipo) {
+  CursorDeSeta seta;
+  dialogos.MostraMensagem(texto, tipo);
+}
+
+int TFrmConversor::Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) {
+  CursorDeSeta seta;
+  return dialogos.Pergunta(texto, tipo, botoes);
+}
+
+void TFrmConversor::MostraJanelaErros(const JanelaErros& janela) {
+  CursorDeSeta seta;
+  dialogos.MostraJanelaErros(janela);
+}
+
+}  // namespace versalto

@@ -1,0 +1,15 @@
+#pragma once
+
+// A file filter in the notation of the source kinds ("description|pattern" pairs joined by "|",
+// patterns inside a pair by ";") as the name filters of Qt's open dialog. Each pattern is offered
+// in upper case too, since files written on Windows often end in .TXT or .CSV and the dialog
+// tells letter case apart elsewhere.
+
+#include <QStringList>
+#include <string_view>
+
+namespace versalto {
+
+QStringList FiltrosDialogo(std::string_view filtro);
+
+}  // namespace versalto

@@ -1,0 +1,70 @@
+#pragma once
+
+// Helpers of the window tests: a control by its name, a choice in a drop-down list made with the
+// keyboard, and an action run on a modal dialog once it is up.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace versalto::teste {
+
+template <class T>
+T* Controle(const QWidget& janela, const char* nome) {
+  T* controle = janela.findChild<T*>(QString::fromLatin1(nome));
+  if (controle == nullptr) qFatal("controle %s não encontrado", nome);
+  return controle;
+}
+
+// Chooses the entry `texto` of a drop-down list as a person does, with Home and Down (each key
+// a choice the list reports). False when the list has no such entry.
+inline bool Escolhe(QComboBox* lista, const QString& texto) {
+  if (lista->findText(texto) < 0) return false;
+  QTest::keyClick(lista, Qt::Key_Home);
+  for (int i = 0; i < lista->count() && lista->currentText() != texto; ++i)
+    QTest::keyClick(lista, Qt::Key_Down);
+  return lista->currentText() == texto;
+}
+
+// Types `texto` into `alvo` key by key, the characters QTest has no key for included.
+inline void Digita(QWidget* alvo, const QString& texto) {
+  for (QChar c : texto) {
+    if (c.unicode() < 128) {
+      QTest::keyClick(alvo, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Press, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, alvo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+// Chooses `texto` in the drop-down list of a grid's pick list: the list drops down and the
+// entry is picked in it, as a person does with the mouse.
+inline bool EscolheNaLista(QComboBox* lista, const QString& texto) {
+  const int indice = lista->findText(texto);
+  if (indice < 0) return false;
+  lista->showPopup();
+  lista->view()->setCurrentIndex(lista->model()->index(indice, 0));
+  QTest::keyClick(lista->view(), Qt::Key_Return);
+  return true;
+}
+
+// Runs `acao` on the modal dialog that the caller is about to open, once it is up. A dialog the
+// action left open is closed with done(-1) after a few seconds, so a failure never hangs.
+inline void QuandoAbrir(std::function<void(QWidget&)> acao) {
+  QTimer::singleShot(0, [acao] {
+    QWidget* dialogo = QApplication::activeModalWidget();
+    if (dialogo == nullptr) qFatal("o diálogo não abriu");
+    QTimer::singleShot(5000, dialogo, [dialogo] {
+      if (auto* d = qobject_cast<QDialog*>(dialogo)) d->done(-1);
+    });
+    acao(*dialogo);
+  });
+}
+
+}  // namespace versalto::teste
