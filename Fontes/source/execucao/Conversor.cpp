@@ -63,7 +63,9 @@ std::string_view ProblemaDaLinha(const LinhaParametrizacao& l, TipoArquivo tipo,
 }  // namespace
 
 int64_t Conversor::Faixa::Quantidade(int64_t existentes) const {
-  return std::max<int64_t>(0, std::min(ultima, existentes) - primeira + 1);
+  // Compared before subtracting: a last line far below the first must not wrap round.
+  const int64_t fim = std::min(ultima, existentes);
+  return fim < primeira ? 0 : fim - primeira + 1;
 }
 
 Conversor::Conversor(Dialogos& dialogos, Progresso& progresso)
