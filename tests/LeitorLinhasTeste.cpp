@@ -34,7 +34,8 @@ std::vector<std::string> LinhasDoArquivoTexto(const std::filesystem::path& camin
   return linhas;
 }
 
-// The streamed lines and their count equal what the whole-file reader gives.
+// The streamed lines and their count equal what the whole-file reader gives, from the disk and
+// from memory.
 TEST(LeitorLinhas, MesmasLinhasQueOArquivoInteiro) {
   const std::size_t bloco = std::size_t{1} << 20;
   const std::string casos[] = {
@@ -66,6 +67,11 @@ TEST(LeitorLinhas, MesmasLinhasQueOArquivoInteiro) {
     std::ofstream(caminho, std::ios::binary) << conteudo;
     int64_t contadas = -1;
     std::vector<std::string> esperado = LinhasDoArquivoTexto(caminho);
+    // The whole-file reader gives the same lines from the disk as from bytes in memory.
+    ArquivoTexto naMemoria = ArquivoTexto::DeBytes(conteudo, "caso");
+    ASSERT_EQ(naMemoria.QuantidadeLinhas(), esperado.size()) << "caso " << numero;
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+      EXPECT_EQ(naMemoria.Linha(i), esperado[i]) << "caso " << numero << " linha " << i;
     EXPECT_EQ(LinhasDoLeitor(caminho, contadas), esperado) << "caso " << numero;
     EXPECT_EQ(contadas, static_cast<int64_t>(esperado.size())) << "caso " << numero;
   }
@@ -79,11 +85,26 @@ TEST(LeitorLinhas, RecusasDoArquivoInteiro) {
   EXPECT_THROW(LeitorLinhas{maquina.raiz / "nao-existe.txt"}, FalhaArquivo);
   EXPECT_THROW(LeitorLinhas{maquina.raiz}, FalhaArquivo);
 
+  // A line too long in bytes is refused on opening, before a record is read.
   auto longa = maquina.raiz / "longa.txt";
   std::ofstream(longa, std::ios::binary)
       << "curta\n"
       << std::string(ArquivoTexto::kTamanhoMaximoLinha + 1, 'x') << "\n";
-  LeitorLinhas leitor(longa);
+  try {
+    LeitorLinhas{longa};
+    FAIL() << "linha longa aceita";
+  } catch (const FalhaFormato& f) {
+    EXPECT_NE(std::string(f.what()).find("A linha 2 do arquivo"), std::string::npos) << f.what();
+  }
+
+  // A UTF-8 line whose bytes pass the limit may decode under it: only its decoded length tells,
+  // when it is read.
+  auto utf8 = maquina.raiz / "utf8.txt";
+  std::string acentos;
+  for (std::size_t i = 0; i <= ArquivoTexto::kTamanhoMaximoLinha; ++i)
+    acentos += "\xc3\xa3";
+  std::ofstream(utf8, std::ios::binary) << "curta\n" << acentos << "\n";
+  LeitorLinhas leitor(utf8);
   std::string_view linha;
   ASSERT_TRUE(leitor.Proxima(linha));
   try {

@@ -1,5 +1,8 @@
 #include "support/Logs.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +102,25 @@ TEST(Logs, PastaDoLogImpossivelFalhaComMensagemSemTravar) {
         << falha.what();
   }
   EXPECT_THROW(PreparaPastasIniciais(), FalhaArquivo);
+}
+
+// A FIFO in the log's place would hold the program until a reader came.
+TEST(Logs, FifoNoLugarDoLogFalhaSemEsperar) {
+  AmbienteMaquina maquina;
+  ::alarm(30);
+  std::filesystem::create_directories(maquina.raiz / "Log");
+  ASSERT_EQ(::mkfifo(CaminhoLogGeral(NomeBase).c_str(), 0600), 0);
+  try {
+    GravaLog("evento");
+    FAIL() << "GravaLog deveria falhar";
+  } catch (const FalhaArquivo& falha) {
+    EXPECT_NE(std::string(falha.what()).find("não é um arquivo comum"_cp), std::string::npos)
+        << falha.what();
+  }
+  std::filesystem::create_directories(maquina.pasta / "Log");
+  ASSERT_EQ(::mkfifo(CaminhoLogErro("ERRO").c_str(), 0600), 0);
+  EXPECT_NO_THROW(RegistraErro("perdido"));
+  ::alarm(0);
 }
 
 TEST(Logs, LogDeErroAcrescentaLinhasNoArquivoDoDia) {

@@ -13,6 +13,7 @@
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/NomesNaPasta.h"
 #include "apoio/RegistroSaida.h"
+#include "support/PastasPrograma.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -218,29 +219,39 @@ TEST_F(GeraRegistroXmlTeste, SequenciaVaiDe998ParaUmNoSegundoSeguinte) {
   EXPECT_EQ(execucao.sequenciaXml, 1);
 }
 
-// A run never waits for the clock: with the clock standing still, 2,000 documents take the
-// names of three seconds, unique and sorting in the order they were written. A writer that
-// waited for the next second would read the clock without end, and the clock gives up.
+// A run never waits for the clock: with the clock standing still, 2,000 documents, named in
+// batches, take the names of three seconds, unique and sorting in the order they were written.
+// A writer that waited for the next second would read the clock without end, and the clock gives
+// up.
 TEST_F(GeraRegistroXmlTeste, MilharesDeDocumentosSemEsperarORelogio) {
   int leituras = 0;
   DefineRelogio([&] {
     if (++leituras > 100000) throw std::runtime_error("o relógio parou e a gravação esperou");
     return maquina.instante;
   });
-  std::vector<std::string> nomes;
+  LoteArquivosNovos documentos(PastaSaida(), SerieDocumentosXml(execucao));
   for (int i = 0; i < 2000; ++i) {
-    GeraRegistroXml(RegistroXml(), execucao);
-    nomes.push_back(execucao.nomeArquivoSaida);
+    EstadoRegistro r = RegistroXml();
+    r.Valor(IdCampo::mvtmp_numero) = std::to_string(i);
+    GeraRegistroXml(r, execucao, documentos);
   }
+  ConcluiDocumentosXml(documentos, execucao);
   ASSERT_EQ(execucao.registrosComErro, 0) << execucao.listaErros.front();
   EXPECT_EQ(execucao.registrosValidos, 2000);
+  std::vector<std::string> nomes = Documentos();  // all of them, none replaced, in name order
+  ASSERT_EQ(nomes.size(), 2000u);
   EXPECT_EQ(nomes[0], "Versalto_110425_102030_001.XML");
   EXPECT_EQ(nomes[997], "Versalto_110425_102030_998.XML");
   EXPECT_EQ(nomes[998], "Versalto_110425_102031_001.XML");
   EXPECT_EQ(nomes[1996], "Versalto_110425_102032_001.XML");
   EXPECT_EQ(nomes[1999], "Versalto_110425_102032_004.XML");
-  EXPECT_TRUE(std::is_sorted(nomes.begin(), nomes.end()));
-  EXPECT_EQ(Documentos(), nomes);  // all of them, none replaced
+  EXPECT_EQ(execucao.nomeArquivoSaida, nomes.back());
+  // The order of the names is the order the documents were written.
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / nomes[i]),
+              "<doc n=\"" + std::to_string(i) + "\" ramo=\"RCTRC\"/>\r\n")
+        << nomes[i];
+  }
 }
 
 // A name taken by a file already there moves the document, and the ones after it, to the next

@@ -280,7 +280,7 @@ PacoteDados LePacoteDados(std::string_view bytes, std::string_view nomeArquivo) 
 }
 
 PacoteDados LeArquivoPacote(const std::filesystem::path& caminho) {
-  return LePacoteDados(LeArquivo(caminho), TextoDoCaminho(caminho));
+  return LePacoteDados(LeArquivo(caminho, kTamanhoMaximoPacote), TextoDoCaminho(caminho));
 }
 
 TabelaParametrizacao MontaTabela(const PacoteDados& pacote, std::string_view nomeArquivo) {
@@ -299,7 +299,7 @@ TabelaParametrizacao MontaTabela(const PacoteDados& pacote, std::string_view nom
 
 TabelaParametrizacao LeTabelaParametrizacao(const std::filesystem::path& caminho) {
   std::string nome = TextoDoCaminho(caminho);
-  return MontaTabela(LePacoteDados(LeArquivo(caminho), nome), nome);
+  return MontaTabela(LePacoteDados(LeArquivo(caminho, kTamanhoMaximoPacote), nome), nome);
 }
 
 }  // namespace versalto

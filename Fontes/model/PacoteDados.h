@@ -15,6 +15,7 @@
 // Windows-1252 bytes.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@
 #include "model/TabelaParametrizacao.h"
 
 namespace versalto {
+
+// A parametrization holds 51 rows of a few kilobytes each, even with a long change log: a file
+// past this is no parametrization and is refused before it is read.
+inline constexpr uint64_t kTamanhoMaximoPacote = uint64_t{16} << 20;
 
 struct PacoteDados {
   // The table's columns that the file declares in its FIELDS.
@@ -38,6 +43,8 @@ struct PacoteDados {
 // Reads a packet from its bytes. `nomeArquivo` (Windows-1252) names the file in messages.
 // Throws FalhaFormato saying where and why the packet cannot be read.
 PacoteDados LePacoteDados(std::string_view bytes, std::string_view nomeArquivo);
+// The same from a file, which must be a regular file of at most kTamanhoMaximoPacote bytes
+// (FalhaArquivo otherwise).
 PacoteDados LeArquivoPacote(const std::filesystem::path& caminho);
 
 // The rows stored in a table (trailing blanks dropped, widths, required columns, unique ORDEM).
@@ -48,7 +55,8 @@ TabelaParametrizacao LeTabelaParametrizacao(const std::filesystem::path& caminho
 
 // The packet of a table, byte for byte as the platform writes a merged table.
 std::string EscrevePacoteDados(const TabelaParametrizacao& tabela);
-// Writes the packet over the file atomically (temporary file beside it, then rename).
+// Writes the packet over the file atomically (GravaArquivoAtomico: temporary file beside it,
+// flushed to disk, then renamed; a symbolic link's target is what is rewritten).
 void GravaTabelaParametrizacao(const std::filesystem::path& caminho,
                                const TabelaParametrizacao& tabela);
 

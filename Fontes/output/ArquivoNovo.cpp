@@ -6,26 +6,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <utility>
 
-#include "support/Erros.h"
-#include "support/Texto.h"
+#include "support/Temporarios.h"
 
 namespace versalto {
 
 namespace {
 
 constexpr std::size_t kTamanhoBuffer = std::size_t{1} << 20;
-
-std::string MotivoSistema(int erro) {
-  return Utf8ParaCp1252(std::strerror(erro));
-}
-
-[[noreturn]] void FalhaAoGravar(const std::filesystem::path& caminho, int erro) {
-  throw FalhaArquivo(std::string("Não foi possível gravar o arquivo '"_cp) +
-                     TextoDoCaminho(caminho) + "': " + MotivoSistema(erro) + ".");
-}
 
 // Permissions of a file created the ordinary way (what the process's umask allows).
 mode_t PermissoesComuns() {
@@ -43,14 +32,23 @@ bool RenomeiaSemSubstituir(const std::filesystem::path& de, const std::filesyste
     return true;
   }
   if (errno == EEXIST) return false;
-  if (errno != EINVAL && errno != ENOSYS) FalhaAoGravar(para, errno);
+  if (errno != EINVAL && errno != ENOSYS) FalhaDoSistema("gravar", para, errno);
   // A file system without the no-replace rename: a hard link refuses an existing name too.
   if (::link(de.c_str(), para.c_str()) == 0) {
     ::unlink(de.c_str());
     return true;
   }
   if (errno == EEXIST) return false;
-  FalhaAoGravar(para, errno);
+  FalhaDoSistema("gravar", para, errno);
+}
+
+// The second the file numbered `numero` of `serie` is first tried for (see SerieNomes): a writer
+// of more than 998 files a second goes on in the names of the following seconds instead of
+// waiting for them, and the names still sort in the order the files were written.
+DataHora PrimeiroSegundo(const SerieNomes& serie, int numero) {
+  DataHora agora = Agora();
+  if (agora > serie.instante) return agora;
+  return numero > serie.numero ? serie.instante : SegundoSeguinte(serie.instante);
 }
 
 }  // namespace
@@ -73,15 +71,16 @@ std::string HoraHHNNSS(const DataHora& instante) {
   return b;
 }
 
-ArquivoTemporario::ArquivoTemporario(const std::filesystem::path& pasta) : pasta_(pasta) {
-  std::string modelo = (pasta / ".Versalto_XXXXXX.tmp").string();
-  std::vector<char> nome(modelo.begin(), modelo.end());
-  nome.push_back('\0');
-  descritor_ = ::mkostemps(nome.data(), 4, O_CLOEXEC);
-  if (descritor_ < 0) FalhaAoGravar(pasta, errno);
-  caminho_ = nome.data();
+ArquivoTemporario::ArquivoTemporario(const std::filesystem::path& pasta, NomeadorArquivo nomeador)
+    : pasta_(pasta), nomeador_(std::move(nomeador)) {
+  descritor_ = CriaTemporario(pasta, caminho_);
+  if (descritor_ < 0) FalhaAoGravar(errno);
   ::fchmod(descritor_, PermissoesComuns());
   buffer_.reserve(kTamanhoBuffer);
+}
+
+void ArquivoTemporario::FalhaAoGravar(int erro) const {
+  FalhaDoSistema("gravar", pasta_ / nomeador_(Agora()), erro);
 }
 
 ArquivoTemporario::~ArquivoTemporario() {
@@ -111,7 +110,7 @@ void ArquivoTemporario::Despeja() {
     ssize_t n = ::write(descritor_, p, resta);
     if (n < 0) {
       if (errno == EINTR) continue;
-      FalhaAoGravar(caminho_, errno);
+      FalhaAoGravar(errno);
     }
     p += n;
     resta -= static_cast<std::size_t>(n);
@@ -119,23 +118,37 @@ void ArquivoTemporario::Despeja() {
   buffer_.clear();
 }
 
-void ArquivoTemporario::Fecha() {
+std::string ArquivoTemporario::Nomeia() {
+  // On disk before it has a name: a crash never leaves a named file short of its bytes.
+  Fecha(true);
+  std::string nome = DaNome();
+  SincronizaPasta(pasta_);
+  return nome;
+}
+
+std::string ArquivoTemporario::NomeiaSemEsperar(SerieNomes serie, int numero) {
+  Fecha(true);
+  std::string nome = DaNomeSemEsperar(serie, numero);
+  SincronizaPasta(pasta_);
+  return nome;
+}
+
+void ArquivoTemporario::Fecha(bool sincroniza) {
   Despeja();
   int descritor = descritor_;
   descritor_ = -1;
-  if (::close(descritor) != 0) {
-    int erro = errno;
-    std::filesystem::path caminho = caminho_;
+  int erro = sincroniza && ::fsync(descritor) != 0 ? errno : 0;
+  if (::close(descritor) != 0 && erro == 0) erro = errno;
+  if (erro != 0) {
     Descarta();
-    FalhaAoGravar(caminho, erro);
+    FalhaAoGravar(erro);
   }
 }
 
-std::string ArquivoTemporario::Nomeia(const NomeadorArquivo& nomeador) {
-  Fecha();
+std::string ArquivoTemporario::DaNome() {
   for (;;) {
     DataHora instante = Agora();
-    std::string nome = nomeador(instante);
+    std::string nome = nomeador_(instante);
     if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
       caminho_.clear();
       return nome;
@@ -144,13 +157,13 @@ std::string ArquivoTemporario::Nomeia(const NomeadorArquivo& nomeador) {
   }
 }
 
-std::string ArquivoTemporario::NomeiaSemEsperar(DataHora& instante,
-                                                const NomeadorArquivo& nomeador) {
-  Fecha();
-  for (;; instante = SegundoSeguinte(instante)) {
-    std::string nome = nomeador(instante);
+std::string ArquivoTemporario::DaNomeSemEsperar(SerieNomes serie, int numero) {
+  for (DataHora instante = PrimeiroSegundo(serie, numero);; instante = SegundoSeguinte(instante)) {
+    std::string nome = nomeador_(instante);
     if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
       caminho_.clear();
+      serie.instante = instante;
+      serie.numero = numero;
       return nome;
     }
   }
@@ -166,16 +179,56 @@ void ArquivoTemporario::Descarta() noexcept {
 
 std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorArquivo& nomeador,
                              std::string_view conteudo) {
-  ArquivoTemporario arquivo(pasta);
+  ArquivoTemporario arquivo(pasta, nomeador);
   arquivo.Escreve(conteudo);
-  return arquivo.Nomeia(nomeador);
+  return arquivo.Nomeia();
 }
 
-std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, DataHora& instante,
-                                       const NomeadorArquivo& nomeador, std::string_view conteudo) {
-  ArquivoTemporario arquivo(pasta);
+std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, SerieNomes serie,
+                                       int numero, const NomeadorArquivo& nomeador,
+                                       std::string_view conteudo) {
+  ArquivoTemporario arquivo(pasta, nomeador);
   arquivo.Escreve(conteudo);
-  return arquivo.NomeiaSemEsperar(instante, nomeador);
+  return arquivo.NomeiaSemEsperar(serie, numero);
+}
+
+LoteArquivosNovos::LoteArquivosNovos(std::filesystem::path pasta, SerieNomes serie)
+    : pasta_(std::move(pasta)), serie_(serie) {}
+
+LoteArquivosNovos::~LoteArquivosNovos() = default;
+
+std::string LoteArquivosNovos::Grava(const NomeadorArquivo& nomeador, int numero,
+                                     std::string_view conteudo) {
+  auto arquivo = std::make_unique<ArquivoTemporario>(pasta_, nomeador);
+  arquivo->Escreve(conteudo);
+  arquivo->Fecha(false);
+  if (pendentes_.empty()) primeiro_ = Agora();
+  pendentes_.push_back({std::move(arquivo), numero});
+  if (pendentes_.size() < kMaximoLote && Agora() <= primeiro_) return {};
+  return Nomeia();
+}
+
+std::string LoteArquivosNovos::Nomeia() {
+  if (pendentes_.empty()) return {};
+  // One flush of the file system puts every file of the batch on disk before any has a name.
+  int pasta = ::open(pasta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (pasta < 0 || ::syncfs(pasta) != 0) {
+    int erro = errno;
+    if (pasta >= 0) ::close(pasta);
+    pendentes_.front().arquivo->FalhaAoGravar(erro);
+  }
+  ::close(pasta);
+  std::string nome;
+  for (; !pendentes_.empty(); pendentes_.pop_front()) {
+    Pendente& pendente = pendentes_.front();
+    nome = pendente.arquivo->DaNomeSemEsperar(serie_, pendente.numero);
+  }
+  SincronizaPasta(pasta_);
+  return nome;
+}
+
+void LoteArquivosNovos::Descarta() noexcept {
+  pendentes_.clear();
 }
 
 }  // namespace versalto

@@ -1,13 +1,17 @@
 #pragma once
 
 // Files the system writes under names that carry the second they were written: each is written
-// whole under a temporary name in its folder and only then given its name, and a name already
-// taken is never replaced: after the next second the name is asked for again, or, for a writer
-// that cannot wait, the next second's name is taken at once.
+// whole under a hidden temporary name in its folder (support/Temporarios), flushed to disk and
+// only then given its name, and a name already taken is never replaced: after the next second
+// the name is asked for again, or, for a writer that cannot wait, the next second's name is
+// taken at once. Messages name the file as it would be named at that moment, never the hidden
+// temporary.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,10 +23,22 @@ namespace versalto {
 // The name a file gets when it is named at `instante`.
 using NomeadorArquivo = std::function<std::string(const DataHora& instante)>;
 
+// Where a series of names stands whose names carry the second and a number that goes round (1
+// after the highest), such as the XML documents: the second and the number of the last name
+// given, kept by the writer from run to run. A name of the series is never waited for and never
+// sorts before the names given before it: a file is named for the current second, but never for
+// one before the last name's, and for the second after it when its number is not above the last
+// one (the numbers went round); while its name is taken, the next second's is tried at once.
+struct SerieNomes {
+  DataHora& instante;
+  int& numero;
+};
+
 class ArquivoTemporario {
  public:
-  // Creates an empty hidden temporary file in `pasta`. Throws FalhaArquivo.
-  explicit ArquivoTemporario(const std::filesystem::path& pasta);
+  // Creates an empty hidden temporary file in `pasta`, for a file `nomeador` names. Throws
+  // FalhaArquivo.
+  ArquivoTemporario(const std::filesystem::path& pasta, NomeadorArquivo nomeador);
   ArquivoTemporario(const ArquivoTemporario&) = delete;
   ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
   // Removes the file unless it was named.
@@ -34,33 +50,77 @@ class ArquivoTemporario {
   // caller to write over until its next call; Devolve(n) takes them back. Throws FalhaArquivo.
   char* AcrescentaBrancos(std::size_t n);
   void Devolve(std::size_t n) { buffer_.resize(buffer_.size() - n); }
-  // Writes what is buffered, closes the file and gives it the name the nomeador gives for the
-  // current second, waiting for the next second while that name is taken. Returns the name.
-  std::string Nomeia(const NomeadorArquivo& nomeador);
-  // The same without waiting: while the name for `instante` is taken, the name for the next
-  // second is tried at once. `instante` becomes the second the file was named for.
-  std::string NomeiaSemEsperar(DataHora& instante, const NomeadorArquivo& nomeador);
+  // Writes what is buffered, flushes the file to disk, closes it and gives it the name the
+  // nomeador gives for the current second, waiting for the next second while that name is
+  // taken; then flushes the folder. Returns the name.
+  std::string Nomeia();
+  // The same for the file numbered `numero` of `serie`, without waiting (see SerieNomes).
+  std::string NomeiaSemEsperar(SerieNomes serie, int numero);
   // Removes the file.
   void Descarta() noexcept;
 
  private:
+  friend class LoteArquivosNovos;
+
   void Despeja();
-  // Writes what is buffered and closes the file, which is removed when that fails.
-  void Fecha();
+  // Writes what is buffered and closes the file, flushed to disk when `sincroniza`.
+  void Fecha(bool sincroniza);
+  // Gives the closed file its name (see Nomeia); the caller has flushed it.
+  std::string DaNome();
+  std::string DaNomeSemEsperar(SerieNomes serie, int numero);
+  [[noreturn]] void FalhaAoGravar(int erro) const;
 
   std::filesystem::path pasta_;
+  NomeadorArquivo nomeador_;
   std::filesystem::path caminho_;
   int descritor_ = -1;
   std::string buffer_;
 };
 
+// Many small files of one folder named in a series (the XML documents of a run), named in
+// batches: a flush to disk per file costs milliseconds, more than the rest of the run. Each file
+// is written whole to its hidden temporary when it is given; a batch is flushed with one call,
+// then its files are named without waiting, in the order they were given (see SerieNomes), then
+// the folder is flushed. A batch is named once it holds kMaximoLote files or its first file was
+// given in an earlier second, and when Nomeia is called (the end of the run). Files not named
+// when the batch goes are removed.
+class LoteArquivosNovos {
+ public:
+  static constexpr std::size_t kMaximoLote = 1000;
+
+  LoteArquivosNovos(std::filesystem::path pasta, SerieNomes serie);
+  LoteArquivosNovos(const LoteArquivosNovos&) = delete;
+  LoteArquivosNovos& operator=(const LoteArquivosNovos&) = delete;
+  ~LoteArquivosNovos();
+
+  // Writes `conteudo` to a new temporary file, number `numero` of the series, that `nomeador`
+  // names with its batch. Returns the last name given when the batch was named now, ""
+  // otherwise. Throws FalhaArquivo.
+  std::string Grava(const NomeadorArquivo& nomeador, int numero, std::string_view conteudo);
+  // Names every file given so far; returns the last name ("" when there was none).
+  std::string Nomeia();
+  // Removes the files not named yet.
+  void Descarta() noexcept;
+
+ private:
+  struct Pendente {
+    std::unique_ptr<ArquivoTemporario> arquivo;
+    int numero;
+  };
+
+  std::filesystem::path pasta_;
+  SerieNomes serie_;
+  std::deque<Pendente> pendentes_;
+  DataHora primeiro_{};
+};
+
 // Writes `conteudo` as a new file of `pasta` named by `nomeador`; returns the name.
 std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorArquivo& nomeador,
                              std::string_view conteudo);
-// The same named for `instante` or, without waiting, for the first later second whose name is
-// free; `instante` becomes that second.
-std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, DataHora& instante,
-                                       const NomeadorArquivo& nomeador, std::string_view conteudo);
+// The same as the file numbered `numero` of `serie`, named without waiting.
+std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, SerieNomes serie,
+                                       int numero, const NomeadorArquivo& nomeador,
+                                       std::string_view conteudo);
 
 // "_" and the computer's name when a network is present; empty otherwise.
 std::string ParteComputador();

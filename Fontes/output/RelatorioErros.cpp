@@ -65,7 +65,7 @@ ErrosDaExecucao::ErrosDaExecucao() = default;
 ErrosDaExecucao::~ErrosDaExecucao() = default;
 
 void ErrosDaExecucao::EscreveEntrada(std::string_view entrada) {
-  if (!arquivo_) arquivo_ = std::make_unique<ArquivoTemporario>(PastaLog());
+  if (!arquivo_) arquivo_ = std::make_unique<ArquivoTemporario>(PastaLog(), NomeadorLog());
   ParaCadaLinha(entrada, [&](std::string_view linha) {
     arquivo_->Escreve(linha);
     arquivo_->Escreve("\r\n");
@@ -92,7 +92,7 @@ std::filesystem::path ErrosDaExecucao::Conclui(EstadoExecucao& execucao,
   Descarrega(execucao, 0);
   for (const std::string& linha : linhasFinais)
     EscreveEntrada(linha);
-  std::string nome = arquivo_->Nomeia(NomeadorLog());
+  std::string nome = arquivo_->Nomeia();
   arquivo_.reset();
   entradas_ = 0;
   return PastaLog() / nome;

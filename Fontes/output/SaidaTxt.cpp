@@ -36,7 +36,7 @@ void SaidaTxt::ProcessaRegistroTxt(EstadoRegistro& registro, EstadoExecucao& exe
     // The line is laid out where it is written, after the lines before it; a record the layout
     // refuses takes its columns back.
     constexpr std::size_t kComFimDeLinha = kLarguraLinhaPadrao + 2;
-    if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaida());
+    if (!linhas_) CriaLinhas();
     char* linha = linhas_->AcrescentaBrancos(kComFimDeLinha);
     if (padrao_.MontaLinha(linha, registro, registro.erros, valorIS)) {
       linha[kLarguraLinhaPadrao] = '\r';
@@ -52,16 +52,20 @@ void SaidaTxt::ProcessaRegistroTxt(EstadoRegistro& registro, EstadoExecucao& exe
 }
 
 void SaidaTxt::SalvaArquivoTxt(EstadoExecucao& execucao) {
-  if (!linhas_) linhas_ = std::make_unique<ArquivoTemporario>(PastaSaida());
-  std::string parteComputador = ParteComputador();
-  std::string nome = linhas_->Nomeia(
-      [&](const DataHora& instante) { return NomeArquivoTxt(instante, parteComputador); });
+  if (!linhas_) CriaLinhas();
+  std::string nome = linhas_->Nomeia();
   linhas_.reset();
   quantidadeLinhas_ = 0;
   execucao.pastaSaida = PastaSaidaPadrao();
   execucao.nomeArquivoSaida = nome;
   execucao.caminhoSaida = execucao.pastaSaida + nome;
   execucao.arquivoGerado = true;
+}
+
+void SaidaTxt::CriaLinhas() {
+  linhas_ = std::make_unique<ArquivoTemporario>(PastaSaida(), [](const DataHora& instante) {
+    return NomeArquivoTxt(instante, ParteComputador());
+  });
 }
 
 void SaidaTxt::DescartaLinhas() noexcept {

@@ -45,6 +45,8 @@ class SaidaTxt {
   void DescartaLinhas() noexcept;
 
  private:
+  void CriaLinhas();
+
   TLayoutStringList& layout_;
   LayoutPadrao padrao_;
   std::unique_ptr<ArquivoTemporario> linhas_;

@@ -123,15 +123,35 @@ bool ProibidoEmXml(char c) {
   return (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || !DefinidoEmCp1252(c);
 }
 
-// The second a document is named for: now, but never before the last document written, and
-// after it when the sequence has gone back to a number it had passed. A run writing more than
-// 998 documents a second goes on in the names of the following seconds instead of waiting for
-// them, and the names still sort in the order the documents were written.
-DataHora InstanteDoDocumento(const EstadoExecucao& execucao, int sequencia) {
-  DataHora agora = Agora();
-  const DataHora& ultimo = execucao.instanteUltimoXml;
-  if (agora > ultimo) return agora;
-  return sequencia > execucao.sequenciaUltimoXml ? ultimo : SegundoSeguinte(ultimo);
+// The last document named is the run's output file.
+void RegistraDocumentosNomeados(const std::string& ultimo, EstadoExecucao& execucao) {
+  if (ultimo.empty()) return;
+  execucao.pastaSaida = PastaSaidaPadrao();
+  execucao.nomeArquivoSaida = ultimo;
+  execucao.caminhoSaida = execucao.pastaSaida + ultimo;
+}
+
+// The per-record step; `grava(nomeador, sequencia, documento)` writes a document and returns
+// the last name given ("" when the document waits for its batch).
+template <typename Grava>
+void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Grava&& grava) {
+  int64_t totalAntes = execucao.totalRegistros;
+  try {
+    std::string modelo = LeArquivo(CaminhoModeloXml(), kTamanhoMaximoModeloXml);
+    AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
+      std::string documento = PreencheModeloXml(modelo, registro);
+      execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
+      int sequencia = execucao.sequenciaXml;
+      NomeadorArquivo nomeador = [sequencia](const DataHora& instante) {
+        return NomeDocumentoXml(instante, sequencia);
+      };
+      RegistraDocumentosNomeados(grava(nomeador, sequencia, documento), execucao);
+    });
+  } catch (const std::exception& e) {
+    // The template was read before the record was counted: count it here.
+    if (execucao.totalRegistros == totalAntes) ++execucao.totalRegistros;
+    ListaRegistroComErro(execucao, e.what());
+  }
 }
 
 }  // namespace
@@ -202,29 +222,28 @@ std::string NomeDocumentoXml(const DataHora& instante, int sequencia) {
   return nome;
 }
 
+SerieNomes SerieDocumentosXml(EstadoExecucao& execucao) {
+  return SerieNomes{execucao.instanteUltimoXml, execucao.sequenciaUltimoXml};
+}
+
+void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
+                     LoteArquivosNovos& documentos) {
+  GeraDocumento(registro, execucao,
+                [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
+                  return documentos.Grava(nomeador, sequencia, texto);
+                });
+}
+
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
-  int64_t totalAntes = execucao.totalRegistros;
-  try {
-    std::string modelo = LeArquivo(CaminhoModeloXml());
-    AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
-      std::string documento = PreencheModeloXml(modelo, registro);
-      execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
-      int sequencia = execucao.sequenciaXml;
-      DataHora instante = InstanteDoDocumento(execucao, sequencia);
-      std::string nome = GravaArquivoNovoSemEsperar(
-          PastaSaida(), instante,
-          [&](const DataHora& segundo) { return NomeDocumentoXml(segundo, sequencia); }, documento);
-      execucao.instanteUltimoXml = instante;
-      execucao.sequenciaUltimoXml = sequencia;
-      execucao.pastaSaida = PastaSaidaPadrao();
-      execucao.nomeArquivoSaida = nome;
-      execucao.caminhoSaida = execucao.pastaSaida + nome;
-    });
-  } catch (const std::exception& e) {
-    // The template was read before the record was counted: count it here.
-    if (execucao.totalRegistros == totalAntes) ++execucao.totalRegistros;
-    ListaRegistroComErro(execucao, e.what());
-  }
+  GeraDocumento(registro, execucao,
+                [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
+                  return GravaArquivoNovoSemEsperar(PastaSaida(), SerieDocumentosXml(execucao),
+                                                    sequencia, nomeador, texto);
+                });
+}
+
+void ConcluiDocumentosXml(LoteArquivosNovos& documentos, EstadoExecucao& execucao) {
+  RegistraDocumentosNomeados(documentos.Nomeia(), execucao);
 }
 
 }  // namespace versalto

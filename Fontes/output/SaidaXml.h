@@ -2,19 +2,24 @@
 
 // The XML writer: per valid record one document made from the template
 // P/template_xml_outros.txt, read again for every record, its placeholders replaced by the
-// record's values (escaped for XML), saved at once as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML.
-// A document never waits for a name: when its second's name is taken, it takes the next
-// second's.
+// record's values (escaped for XML), saved at once and named, with the documents written with it,
+// as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML. A document never waits for a name: when its
+// second's names are taken, it takes the next second's.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "output/ArquivoNovo.h"
 #include "source/estado/EstadoExecucao.h"
 #include "source/estado/EstadoRegistro.h"
 #include "support/Plataforma.h"
 
 namespace versalto {
+
+// The template is read again for every record: one past this size is refused.
+inline constexpr uint64_t kTamanhoMaximoModeloXml = uint64_t{1} << 20;
 
 // Document type code of mvtmp_tipo_doc: "99" for "2", "97" for "4", "95" otherwise.
 std::string TipoDocXml(std::string_view valor);
@@ -36,9 +41,21 @@ std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& reg
 // Versalto_DDMMYY_HHNNSS_NNN.XML
 std::string NomeDocumentoXml(const DataHora& instante, int sequencia);
 
+// The series the documents' names belong to, kept in the run state from run to run: the names
+// never wait, and sort in the order the documents were written (after 998 the sequence's 1 goes
+// to the next second). A batch of the documents is LoteArquivosNovos(PastaSaida(), this).
+SerieNomes SerieDocumentosXml(EstadoExecucao& execucao);
+
 // The per-record step with the XML target: applies the record outcome rule; a valid record's
-// document is written at once. Any failure (template unreadable, document not writable) makes
-// the record one in error with the failure's message, and the run goes on.
+// document is written at once, and named with its batch (LoteArquivosNovos). Any failure
+// (template unreadable, document not writable) makes the record one in error with the failure's
+// message, and the run goes on.
+void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
+                     LoteArquivosNovos& documentos);
+// The same for one record alone: its document is named at once.
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao);
+// The end of an XML run (also an interrupted or failed one): the documents not yet named get
+// their names.
+void ConcluiDocumentosXml(LoteArquivosNovos& documentos, EstadoExecucao& execucao);
 
 }  // namespace versalto

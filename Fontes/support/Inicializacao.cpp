@@ -20,7 +20,8 @@ std::string PegaVersao() {
 
 void PreparaPastasIniciais() {
   CriaPastas(PastaLog());
-  if (!std::filesystem::exists(CaminhoLogGeral(NomeBase))) {
+  std::error_code erro;
+  if (!std::filesystem::exists(CaminhoLogGeral(NomeBase), erro)) {
     ArquivoLog arquivo;
     GravaCabecalhoLog(arquivo, NomeBase, "Log Geral");
   }

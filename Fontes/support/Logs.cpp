@@ -1,13 +1,17 @@
 #include "support/Logs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <exception>
 #include <thread>
 
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/ErrosSistema.h"
 #include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
@@ -39,14 +43,36 @@ bool& GravandoLogErro() {
 bool ArquivoLog::Abre(const std::filesystem::path& novoCaminho) {
   Fecha();
   caminho = novoCaminho;
-  arquivo = std::fopen(caminho.c_str(), "ab");
+  // Without O_NONBLOCK a FIFO in the log's place would hold the program until a reader came;
+  // anything but a regular file is refused.
+  int fd = ::open(caminho.c_str(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  struct stat estado {};
+  if (fd < 0) {
+    // Opening a FIFO for writing without waiting fails when nobody reads it.
+    int erro = errno;
+    if (::stat(caminho.c_str(), &estado) == 0 && !S_ISREG(estado.st_mode) &&
+        !S_ISDIR(estado.st_mode)) {
+      FalhaArquivoNaoComum(caminho);
+    }
+    errno = erro;
+    return false;
+  }
+  if (::fstat(fd, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+    ::close(fd);
+    FalhaArquivoNaoComum(caminho);
+  }
+  ::fcntl(fd, F_SETFL, O_APPEND);
+  arquivo = ::fdopen(fd, "ab");
+  if (arquivo == nullptr) ::close(fd);
   return arquivo != nullptr;
 }
 
 void ArquivoLog::GravaLinha(std::string_view linha) {
   if (arquivo == nullptr || std::fwrite(linha.data(), 1, linha.size(), arquivo) != linha.size() ||
       std::fwrite("\r\n", 1, 2, arquivo) != 2 || std::fflush(arquivo) != 0) {
-    throw FalhaArquivo(std::string("Não foi possível gravar o log "_cp) + TextoDoCaminho(caminho));
+    throw FalhaArquivo(std::string("Não foi possível gravar o log "_cp) + TextoDoCaminho(caminho) +
+                       ": " + MotivoDoErro(errno));
   }
 }
 
@@ -93,7 +119,7 @@ void AbreLogGeral(ArquivoLog& arquivo, std::string_view nomeBase) {
       caminho = CaminhoLogGeral(nomeBase);
       CriaPastas(caminho.parent_path());
       if (arquivo.Abre(caminho)) return;
-      motivo = std::strerror(errno);
+      motivo = MotivoDoErro(errno);
     } catch (const std::exception& e) {
       motivo = e.what();
     }

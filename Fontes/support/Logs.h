@@ -25,7 +25,8 @@ class ArquivoLog {
   ArquivoLog& operator=(const ArquivoLog&) = delete;
   ~ArquivoLog() { Fecha(); }
 
-  // Opens `caminho` for appending, creating it when missing; false when that fails.
+  // Opens `caminho` for appending, creating it when missing; false when that fails (errno
+  // says why). Something other than a regular file there is refused with FalhaArquivo.
   bool Abre(const std::filesystem::path& caminho);
   // Writes the bytes and a CR LF and flushes; FalhaArquivo when the disk refuses.
   void GravaLinha(std::string_view linha);

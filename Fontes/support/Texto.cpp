@@ -175,7 +175,32 @@ std::string EscapaParaTerminal(std::string_view s) {
         r += "\\t";
         break;
       default:
-        r.push_back(c);
+        if (ComandaTerminal(c)) {
+          AcrescentaEscapeHex(r, c);
+        } else {
+          r.push_back(c);
+        }
+    }
+  }
+  return r;
+}
+
+void AcrescentaEscapeHex(std::string& destino, char c) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  auto u = static_cast<unsigned char>(c);
+  destino += "\\x";
+  destino += kHex[u >> 4];
+  destino += kHex[u & 0xF];
+}
+
+std::string EscapaControles(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char c : s) {
+    if (ComandaTerminal(c)) {
+      AcrescentaEscapeHex(r, c);
+    } else {
+      r.push_back(c);
     }
   }
   return r;

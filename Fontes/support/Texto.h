@@ -176,7 +176,19 @@ constexpr std::string_view EntidadeXml(char c) {
   }
 }
 
-// For the terminal: "\" "\r" "\n" "\t" inside a value written as \\, \r, \n, \t.
+// A byte a terminal would obey instead of showing: a control character other than tab and line
+// feed, DEL, or one of the five bytes Windows-1252 leaves undefined (C1 controls in UTF-8).
+constexpr bool ComandaTerminal(char c) {
+  auto u = static_cast<unsigned char>(c);
+  return (u < 0x20 && c != '\t' && c != '\n') || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F ||
+         u == 0x90 || u == 0x9D;
+}
+// "\xNN" (two upper-case hex digits) for the byte.
+void AcrescentaEscapeHex(std::string& destino, char c);
+// For the terminal: every byte ComandaTerminal names written as \xNN, the rest as it is.
+std::string EscapaControles(std::string_view s);
+// For the terminal: "\" "\r" "\n" "\t" inside a value written as \\, \r, \n, \t, and the
+// other bytes ComandaTerminal names as \xNN.
 std::string EscapaParaTerminal(std::string_view s);
 
 }  // namespace versalto

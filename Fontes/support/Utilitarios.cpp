@@ -6,6 +6,7 @@
 
 #include "support/Arquivos.h"
 #include "support/Erros.h"
+#include "support/ErrosSistema.h"
 #include "support/Logs.h"
 #include "support/Texto.h"
 
@@ -98,8 +99,8 @@ std::string PastaPai() {
 void CriaPastas(const std::filesystem::path& pasta) {
   std::error_code erro;
   std::filesystem::create_directories(pasta, erro);
-  if (erro || !std::filesystem::is_directory(pasta)) {
-    std::string motivo = erro ? erro.message() : "existe um arquivo com esse nome";
+  if (erro || !std::filesystem::is_directory(pasta, erro)) {
+    std::string motivo = erro ? MotivoDoErro(erro.value()) : "existe um arquivo com esse nome";
     throw FalhaArquivo(std::string("Não foi possível criar a pasta "_cp) + TextoDoCaminho(pasta) +
                        " (" + motivo + ")");
   }

@@ -62,10 +62,12 @@ constexpr const char* kAjuda =
     "        executável numa cópia portátil, ou ~/.local/share/OV&E/Versalto/programa no\n"
     "        programa instalado).\n"
     "      O resumo sai na saída padrão (uma linha por quebra de linha); as mensagens de erro e\n"
-    "      as falhas, na saída de erros. Ctrl+C interrompe a conversão depois do registro atual.\n"
+    "      as falhas, na saída de erros; o resumo só é escrito depois que os arquivos gerados têm\n"
+    "      nome. Ctrl+C, SIGTERM e SIGHUP interrompem a conversão depois do registro atual (um\n"
+    "      segundo sinal encerra o programa na hora).\n"
     "      Saída 0: todos os registros válidos; 1: conversão concluída com registros com erro ou\n"
     "      ignorados, ou interrompida; 2: recusada ou falhou (argumentos, arquivo, modelo XML,\n"
-    "      parametrização, erro de processamento).\n"
+    "      parametrização, erro de processamento, saída padrão fechada ou cheia).\n"
     "      Para testes: VERSALTO_RELOGIO=AAAA-MM-DDTHH:MM:SS faz o relógio começar nesse\n"
     "        instante quando o programa inicia (os nomes dos arquivos levam data e hora).\n";
 
@@ -244,7 +246,6 @@ bool ConfereFaixa(Conversor& conversor, Dialogos& dialogos, Dialogos& terminal) 
 int Converte(Conversor& conversor, Dialogos& dialogos) {
   ResultadoConversao resultado = ResultadoConversao::Recusada;
   ExecutaOperacao(dialogos, Operacao::ProcessarArquivo, [&] { resultado = conversor.Converte(); });
-  std::fflush(stdout);
   if (resultado != ResultadoConversao::Concluida) return kSaidaFalha;
   const EstadoExecucao& e = conversor.Execucao();
   if (e.registrosComErro > 0 || e.registrosIgnorados > 0 || e.processamentoInterrompido) {
@@ -286,7 +287,10 @@ int Executa(const std::vector<std::string>& argumentos) {
           ? LeArquivoParametrizacao(conversor, o.parametrizacao, terminal)
           : EscolheParametrizacao(conversor, Utf8ParaCp1252(o.parametrizacao), dialogos);
   if (!carregada || !ConfereFaixa(conversor, dialogos, terminal)) return kSaidaFalha;
-  return Converte(conversor, dialogos);
+  int status = Converte(conversor, dialogos);
+  // Only now, with every file named, the report goes to standard output.
+  terminal.EscreveSaida();
+  return status;
 }
 
 }  // namespace

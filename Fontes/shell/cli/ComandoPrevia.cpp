@@ -29,16 +29,16 @@ void EscreveGrade(const Previa& previa) {
       linha += EscapaParaTerminal(celulas[c]);
     }
     linha.push_back('\n');
-    EscreveBruto(stdout, linha);
+    if (!EscreveBruto(stdout, linha)) return;  // a closed output: the command fails
   }
 }
 
 void EscreveLinhas(const Previa& previa) {
   std::string linha;
   for (std::size_t i = 0; i < previa.QuantidadeLinhasTexto(); ++i) {
-    linha.assign(previa.LinhaTexto(i));
+    linha = EscapaControles(previa.LinhaTexto(i));
     linha.push_back('\n');
-    EscreveBruto(stdout, linha);
+    if (!EscreveBruto(stdout, linha)) return;  // a closed output: the command fails
   }
 }
 
@@ -47,8 +47,9 @@ constexpr const char* kAjuda =
     "      Mostra o que a prévia do arquivo de origem exibiria: as linhas do texto (simples,\n"
     "      header-detalhe) ou uma linha por linha da grade, com as células até a última da\n"
     "      linha separadas por tabulação (planilha, separador; \\, CR, LF e tabulação dentro\n"
-    "      de uma célula saem como \\\\, \\r, \\n, \\t). A última linha é o total de registros\n"
-    "      (vazia para .xlsx).\n"
+    "      de uma célula saem como \\\\, \\r, \\n, \\t). Os demais caracteres de controle saem\n"
+    "      como \\xNN (dois dígitos hexadecimais). A última linha é o total de registros (vazia\n"
+    "      para .xlsx).\n"
     "      --separador é obrigatório com --tipo separador; só o primeiro caractere separa.\n";
 
 constexpr std::string_view kComando = "previa";
@@ -83,7 +84,7 @@ int Executa(const std::vector<std::string>& argumentos) {
     EscreveLinhas(*estado.previa);
   }
   EscreveTexto(stdout, estado.qtde);
-  return std::fflush(stdout) == 0 ? 0 : kSaidaFalha;
+  return 0;
 }
 
 }  // namespace

@@ -1,17 +1,41 @@
 #include "shell/cli/Terminal.h"
 
+#include <cerrno>
 #include <string>
 
 #include "support/Texto.h"
 
 namespace versalto::cli {
 
-void EscreveBruto(std::FILE* destino, std::string_view cp1252) {
-  std::string utf8 = Cp1252ParaUtf8(cp1252);
-  std::fwrite(utf8.data(), 1, utf8.size(), destino);
+namespace {
+
+int erroNaSaidaPadrao = 0;
+
+// Kept at the failure: by the time the command ends, errno tells of other calls.
+bool Registra(std::FILE* destino, bool escreveu) {
+  if (!escreveu && destino == stdout) erroNaSaidaPadrao = errno;
+  return escreveu;
 }
 
-void EscreveTexto(std::FILE* destino, std::string_view cp1252) {
+}  // namespace
+
+bool EscreveUtf8(std::FILE* destino, std::string_view utf8) {
+  return Registra(destino, std::fwrite(utf8.data(), 1, utf8.size(), destino) == utf8.size());
+}
+
+bool Descarrega(std::FILE* destino) {
+  return Registra(destino, std::fflush(destino) == 0);
+}
+
+bool EscreveBruto(std::FILE* destino, std::string_view cp1252) {
+  return EscreveUtf8(destino, Cp1252ParaUtf8(cp1252));
+}
+
+int ErroNaSaidaPadrao() {
+  return erroNaSaidaPadrao;
+}
+
+bool EscreveTexto(std::FILE* destino, std::string_view cp1252) {
   std::string linhas;
   linhas.reserve(cp1252.size() + 1);
   for (std::size_t i = 0; i < cp1252.size(); ++i) {
@@ -20,10 +44,14 @@ void EscreveTexto(std::FILE* destino, std::string_view cp1252) {
       if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
       c = '\n';
     }
-    linhas.push_back(c);
+    if (ComandaTerminal(c)) {
+      AcrescentaEscapeHex(linhas, c);
+    } else {
+      linhas.push_back(c);
+    }
   }
   linhas.push_back('\n');
-  EscreveBruto(destino, linhas);
+  return EscreveBruto(destino, linhas);
 }
 
 }  // namespace versalto::cli

@@ -1,11 +1,16 @@
 // versalto-cli: the conversion and its checks without windows, for scripts, jobs and tests.
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "shell/cli/Comandos.h"
+#include "shell/cli/Terminal.h"
+#include "support/ErrosSistema.h"
+#include "support/Texto.h"
 
 namespace {
 
@@ -35,9 +40,7 @@ void MostraAjuda(std::FILE* destino) {
       destino);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Executa(int argc, char** argv) {
   if (argc < 2) {
     MostraAjuda(stderr);
     return versalto::cli::kSaidaFalha;
@@ -53,4 +56,23 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "Comando desconhecido: %s (versalto-cli --help lista os comandos).\n",
                argv[1]);
   return versalto::cli::kSaidaFalha;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using versalto::operator""_cp;
+  // A closed output (a pipe to head) makes writes fail instead of killing the program, so that a
+  // conversion still names its files; the failure then makes the command fail.
+  std::signal(SIGPIPE, SIG_IGN);
+  int status = Executa(argc, argv);
+  if (!versalto::cli::Descarrega(stdout) || std::ferror(stdout)) {
+    int erro = versalto::cli::ErroNaSaidaPadrao();
+    if (erro == 0) erro = EIO;
+    versalto::cli::EscreveTexto(stderr,
+                                std::string("Não foi possível escrever na saída padrão: "_cp) +
+                                    versalto::MotivoDoErro(erro) + ".");
+    return versalto::cli::kSaidaFalha;
+  }
+  return status;
 }

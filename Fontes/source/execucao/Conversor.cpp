@@ -18,6 +18,7 @@
 #include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 #include "support/Regional.h"
+#include "support/Temporarios.h"
 #include "support/Texto.h"
 #include "transform/Validador.h"
 
@@ -81,6 +82,15 @@ ResultadoConversao Conversor::Converte() {
         TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
+  if (xml) {
+    // A FIFO or a device in the template's place would hold the run on its first record.
+    try {
+      ExigeArquivoComum(CaminhoModeloXml());
+    } catch (const Falha& falha) {
+      dialogos_.MostraMensagem(falha.what(), TipoDialogo::Erro);
+      return ResultadoConversao::Recusada;
+    }
+  }
   if (TrimView(configuracao_.parametrizacao).empty()) {
     dialogos_.MostraMensagem(
         std::string("Nenhuma parametrização selecionada!\r\rFavor selecionar uma parametrização "
@@ -142,14 +152,21 @@ Conversor::Faixa Conversor::FaixaDeRegistros() const {
 }
 
 void Conversor::IniciaProcedimento() {
+  // What a killed run left in the folders this run writes to.
+  RemoveTemporariosAbandonados(PastaSaida());
+  RemoveTemporariosAbandonados(PastaLog());
   execucao_.IniciaExecucao();
   erros_.Descarta();
   extracao_.reset();
   validador_ = std::make_unique<Validador>(modelo_.CdsTemp(), configuracao_.saida, registro_,
                                            dialogos_, Agora().data.ano);
   extracao_ = std::make_unique<Extracao>(modelo_.CdsTemp(), registro_, *validador_);
+  documentosXml_.reset();
   if (configuracao_.saida == TipoSaida::LayoutPadrao) {
     saidaTxt_.IniciaExecucao(modelo_.CdsTemp());
+  } else {
+    documentosXml_ =
+        std::make_unique<LoteArquivosNovos>(PastaSaida(), SerieDocumentosXml(execucao_));
   }
 }
 
@@ -160,7 +177,7 @@ void Conversor::IniciaProgresso(int64_t quantidade) {
 
 bool Conversor::EntregaRegistro() {
   if (configuracao_.saida == TipoSaida::XmlOutros) {
-    GeraRegistroXml(registro_, execucao_);
+    GeraRegistroXml(registro_, execucao_, *documentosXml_);
   } else {
     saidaTxt_.ProcessaRegistroTxt(registro_, execucao_);
   }
@@ -172,6 +189,7 @@ bool Conversor::EntregaRegistro() {
 void Conversor::FinalizaProcedimento() {
   progresso_.TerminaProgresso();
   if (configuracao_.saida == TipoSaida::XmlOutros) {
+    ConcluiDocumentosXml(*documentosXml_, execucao_);
     MostraErros(execucao_, erros_, dialogos_);
   } else {
     FinalizaConversaoTxt(execucao_, erros_, saidaTxt_, dialogos_);
@@ -185,6 +203,12 @@ void Conversor::AbandonaProcedimento() noexcept {
   }
   saidaTxt_.DescartaLinhas();
   erros_.Descarta();
+  // The documents of the records before the failure were written: they get their names.
+  try {
+    if (documentosXml_) ConcluiDocumentosXml(*documentosXml_, execucao_);
+  } catch (...) {
+  }
+  documentosXml_.reset();
 }
 
 // Runs the loop `percorre` (which opens its source, starts the progress and hands each record
@@ -201,6 +225,7 @@ void Conversor::ExecutaProcedimento(Percorre&& percorre) {
     throw;
   }
   saidaTxt_.DescartaLinhas();
+  documentosXml_.reset();
 }
 
 void Conversor::ProcessaArquivoSimples() {

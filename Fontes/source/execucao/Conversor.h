@@ -21,6 +21,7 @@
 #include <string>
 
 #include "model/ModeloParametrizacao.h"
+#include "output/ArquivoNovo.h"
 #include "output/LayoutStringList.h"
 #include "output/RelatorioErros.h"
 #include "output/SaidaTxt.h"
@@ -135,6 +136,7 @@ class Conversor {
   EstadoExecucao execucao_;
   TLayoutStringList layout_;
   SaidaTxt saidaTxt_{layout_};
+  std::unique_ptr<LoteArquivosNovos> documentosXml_;  // of the XML run under way
   ErrosDaExecucao erros_;
   std::unique_ptr<Validador> validador_;
   std::unique_ptr<Extracao> extracao_;

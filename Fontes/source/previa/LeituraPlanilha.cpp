@@ -6,6 +6,7 @@
 
 #include "source/xls/LeitorXls.h"
 #include "source/xlsx/LeitorXlsx.h"
+#include "support/Arquivos.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -49,6 +50,8 @@ bool EhPlanilhaXlsx(const std::filesystem::path& caminho) {
 }
 
 Planilha LePlanilha(const std::filesystem::path& caminho, FormatoPlanilha formato) {
+  // The readers open the file their own way: a FIFO would hold them waiting for a writer.
+  ExigeArquivoComum(caminho);
   return formato == FormatoPlanilha::Xlsx ? LerXlsx(caminho) : LerXls(caminho);
 }
 

@@ -1,10 +1,11 @@
 #include "source/texto/ArquivoTexto.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
 
+#include "source/texto/ExameTexto.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Regional.h"
@@ -14,47 +15,60 @@ namespace versalto {
 
 namespace {
 
-struct FechaArquivo {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+constexpr std::size_t kBloco = std::size_t{1} << 20;
 
-std::string LeBytes(const std::filesystem::path& caminho) {
-  std::error_code erro;
-  std::unique_ptr<std::FILE, FechaArquivo> f(
-      std::filesystem::is_directory(caminho, erro) ? nullptr : std::fopen(caminho.c_str(), "rb"));
-  // What cannot be opened fails with the shared wording of file failures.
-  if (!f) return LeArquivo(caminho);
-  std::string bytes;
-  try {
-    // One read into a buffer of the file's size; a file that grew meanwhile is read on.
-    auto tamanho = std::filesystem::file_size(caminho, erro);
-    std::size_t usados = 0;
-    bytes.resize(erro ? std::size_t{1} << 16 : static_cast<std::size_t>(tamanho) + 1);
-    while (std::size_t lidos =
-               std::fread(bytes.data() + usados, 1, bytes.size() - usados, f.get())) {
-      usados += lidos;
-      if (usados == bytes.size()) bytes.resize(bytes.size() * 2);
-    }
-    bytes.resize(usados);
-  } catch (const std::bad_alloc&) {
-    throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
-                       TextoDoCaminho(caminho) + "'.");
-  }
-  if (std::ferror(f.get())) ArquivoTexto::FalhaLeitura(TextoDoCaminho(caminho));
-  return bytes;
+[[noreturn]] void FalhaMemoria(std::string_view nome) {
+  throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
+                     std::string(nome) + "'.");
 }
 
 }  // namespace
 
 ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
-  return DeBytes(LeBytes(caminho), TextoDoCaminho(caminho));
+  const std::string nome = TextoDoCaminho(caminho);
+  ArquivoAberto arquivo(caminho);
+  if (arquivo.Tamanho() > kTamanhoMaximoArquivo) FalhaArquivoGrande(caminho, kTamanhoMaximoArquivo);
+  std::vector<uint64_t> inicios;
+  ExameTexto exame(nome, &inicios);
+  std::string bytes;
+  try {
+    // Room for the file's size, taken page by page as blocks are read, so that the first bad
+    // block refuses the file before the rest costs anything; a file that grows meanwhile is read
+    // on, up to the limit.
+    bytes.reserve(static_cast<std::size_t>(arquivo.Tamanho()) + 1);
+    std::size_t usados = 0;
+    for (;;) {
+      const std::size_t espaco = bytes.capacity() - usados;
+      bytes.resize(usados + std::min(kBloco, espaco > 0 ? espaco : kBloco));
+      const std::size_t lidos = arquivo.Le(bytes.data() + usados, bytes.size() - usados);
+      if (lidos == 0) break;
+      exame.Bloco(std::string_view(bytes).substr(usados, lidos));
+      usados += lidos;
+      if (usados > kTamanhoMaximoArquivo) FalhaArquivoGrande(caminho, kTamanhoMaximoArquivo);
+    }
+    bytes.resize(usados);
+  } catch (const std::bad_alloc&) {
+    FalhaMemoria(nome);
+  }
+  exame.Conclui();
+  if (exame.Utf8()) return Examinado(std::move(bytes), true, nome);
+  // Not decoded: the lines the examination found are the text's.
+  ArquivoTexto a;
+  a.texto_ = std::move(bytes);
+  a.inicios_ = std::move(inicios);
+  return a;
 }
 
 ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
   if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) FalhaCaracteresNulos(nome);
+  const bool utf8 = PareceUtf8(bytes);
+  return Examinado(std::move(bytes), utf8, nome);
+}
+
+ArquivoTexto ArquivoTexto::Examinado(std::string bytes, bool utf8, std::string_view nome) {
   ArquivoTexto a;
   try {
-    if (PareceUtf8(bytes)) {
+    if (utf8) {
       a.texto_ = Utf8ParaCp1252(bytes);
       a.codificacao_ = Codificacao::Utf8;
     } else {
@@ -62,8 +76,7 @@ ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
     }
     a.IndexaLinhas(nome);
   } catch (const std::bad_alloc&) {
-    throw FalhaArquivo(std::string("Memória insuficiente para carregar o arquivo '"_cp) +
-                       std::string(nome) + "'.");
+    FalhaMemoria(nome);
   }
   return a;
 }
@@ -115,10 +128,6 @@ bool ArquivoTexto::RemoveUltimaLinhaEmBranco() {
   if (n == 0 || !TrimView(Linha(n - 1)).empty()) return false;
   inicios_.pop_back();  // the old end; the removed line's start becomes the end
   return true;
-}
-
-void ArquivoTexto::FalhaLeitura(std::string_view nome) {
-  throw FalhaArquivo(std::string("Não foi possível ler o arquivo '"_cp) + std::string(nome) + "'.");
 }
 
 void ArquivoTexto::FalhaCaracteresNulos(std::string_view nome) {

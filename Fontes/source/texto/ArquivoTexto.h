@@ -21,11 +21,15 @@ class ArquivoTexto {
 
   // No source line is longer than this; a longer one means the file is not text of this kind.
   static constexpr std::size_t kTamanhoMaximoLinha = std::size_t{1} << 20;
+  // The whole file is held in memory: a larger one is refused before it is read.
+  static constexpr uint64_t kTamanhoMaximoArquivo = uint64_t{2} << 30;
 
   ArquivoTexto() = default;
 
-  // Reads the whole file. Throws FalhaArquivo when it cannot be opened or read, FalhaFormato when
-  // it holds null characters (binary data) or a line longer than kTamanhoMaximoLinha.
+  // Reads the whole file, looking at each block as it comes (ExameTexto). Throws FalhaArquivo when
+  // it cannot be opened or read, is not a regular file or is larger than kTamanhoMaximoArquivo,
+  // FalhaFormato at the first block holding a null character (binary data) or a line longer
+  // than kTamanhoMaximoLinha.
   static ArquivoTexto Le(const std::filesystem::path& caminho);
   // The same from bytes already in memory; `nome` names the source in messages.
   static ArquivoTexto DeBytes(std::string bytes, std::string_view nome);
@@ -45,12 +49,13 @@ class ArquivoTexto {
 
   // The failures of reading a text source, worded alike for every reader of one; `nome` names
   // the file.
-  [[noreturn]] static void FalhaLeitura(std::string_view nome);
   [[noreturn]] static void FalhaCaracteresNulos(std::string_view nome);
   // Line `numero` (from 1) is longer than kTamanhoMaximoLinha.
   [[noreturn]] static void FalhaLinhaLonga(int64_t numero, std::string_view nome);
 
  private:
+  // The bytes, already checked for null characters, decoded when `utf8` and broken into lines.
+  static ArquivoTexto Examinado(std::string bytes, bool utf8, std::string_view nome);
   void IndexaLinhas(std::string_view nome);
 
   std::string texto_;

@@ -12,16 +12,18 @@
 #include <string>
 #include <string_view>
 
+#include "support/Arquivos.h"
+
 namespace versalto {
 
 class LeitorLinhas {
  public:
-  // Opens and looks through the file. Throws FalhaArquivo when it cannot be read, FalhaFormato
-  // when it holds null characters.
+  // Opens and looks through the file (ExameTexto). Throws FalhaArquivo when it cannot be read or
+  // is not a regular file, FalhaFormato at the first block with a null character or a line too
+  // long in any decoding.
   explicit LeitorLinhas(const std::filesystem::path& caminho);
   LeitorLinhas(const LeitorLinhas&) = delete;
   LeitorLinhas& operator=(const LeitorLinhas&) = delete;
-  ~LeitorLinhas();
 
   int64_t QuantidadeLinhas() const { return quantidadeLinhas_; }
 
@@ -31,15 +33,12 @@ class LeitorLinhas {
 
  private:
   void Examina();
-  // Up to `n` bytes of the file into `destino`; 0 at its end.
-  std::size_t Le(char* destino, std::size_t n);
   // Reads more bytes after the unread ones; false at the end of the file.
   bool Reabastece();
   std::string_view Entrega(std::size_t inicio, std::size_t fim);
 
-  std::filesystem::path caminho_;
+  ArquivoAberto arquivo_;
   std::string nome_;  // for messages
-  int descritor_ = -1;
   std::string buffer_;
   std::size_t inicio_ = 0;  // first unread byte
   std::size_t fim_ = 0;     // end of the bytes read

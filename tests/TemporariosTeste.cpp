@@ -1,0 +1,119 @@
+#include "support/Temporarios.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apoio/AmbienteMaquina.h"
+#include "apoio/NomesNaPasta.h"
+
+namespace versalto {
+namespace {
+
+using teste::AmbienteMaquina;
+using teste::NomesNaPasta;
+
+// The number of a process that has just ended.
+pid_t ProcessoTerminado() {
+  pid_t filho = ::fork();
+  if (filho == 0) ::_exit(0);
+  ::waitpid(filho, nullptr, 0);
+  return filho;
+}
+
+void Cria(const std::filesystem::path& arquivo, std::time_t alteracao = std::time(nullptr)) {
+  std::ofstream(arquivo) << "x";
+  struct timespec tempos[2] = {{alteracao, 0}, {alteracao, 0}};
+  ::utimensat(AT_FDCWD, arquivo.c_str(), tempos, 0);
+}
+
+TEST(Temporarios, NomeCurtoOcultoEComODono) {
+  AmbienteMaquina maquina;
+  std::filesystem::path caminho;
+  int fd = CriaTemporario(maquina.pasta, caminho);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  std::string nome = caminho.filename().string();
+  EXPECT_EQ(caminho.parent_path(), maquina.pasta);
+  EXPECT_TRUE(nome.starts_with(".Versalto_PC01_")) << nome;
+  EXPECT_LT(nome.size(), 64u) << nome;
+  auto dono = DonoDoTemporario(nome);
+  ASSERT_TRUE(dono.has_value()) << nome;
+  EXPECT_EQ(dono->computador, "PC01");
+  EXPECT_EQ(dono->processo, ::getpid());
+}
+
+TEST(Temporarios, SoOsNomesDoSistemaTemDono) {
+  struct Caso {
+    const char* nome;
+    const char* computador;  // nullptr: not a temporary of ours
+    long processo;
+  };
+  const Caso casos[] = {
+      {".Versalto_PC01_1234_aZ09xy.tmp", "PC01", 1234},
+      {".Versalto_meu_pc_77_abcdef.tmp", "meu_pc", 77},  // the computer's name may hold "_"
+      {".Versalto__5_abcdef.tmp", "", 5},                // no computer name known
+      {".Versalto_PC01_1234_abcde.tmp", nullptr, 0},     // five random characters
+      {".Versalto_PC01_12a4_abcdef.tmp", nullptr, 0},
+      {".Versalto_PC01__abcdef.tmp", nullptr, 0},
+      {".Versalto_abcdef.tmp", nullptr, 0},  // no process
+      {"Versalto_PC01_1234_abcdef.tmp", nullptr, 0},
+      {".Versalto_PC01_1234_abcdef.txt", nullptr, 0},
+      {".Exemplo.xml.abcdef", nullptr, 0},
+      {"Versalto_110425_102030.txt", nullptr, 0},
+  };
+  for (const Caso& c : casos) {
+    auto dono = DonoDoTemporario(c.nome);
+    if (c.computador == nullptr) {
+      EXPECT_FALSE(dono.has_value()) << c.nome;
+      continue;
+    }
+    ASSERT_TRUE(dono.has_value()) << c.nome;
+    EXPECT_EQ(dono->computador, c.computador) << c.nome;
+    EXPECT_EQ(dono->processo, c.processo) << c.nome;
+  }
+}
+
+// What a killed run left goes; what a running process or another computer may still name stays.
+TEST(Temporarios, RemoveSoOsAbandonados) {
+  AmbienteMaquina maquina;
+  const std::filesystem::path& p = maquina.pasta;
+  const std::string morto = std::to_string(ProcessoTerminado());
+  const std::string vivo = std::to_string(::getpid());
+  const std::time_t agora = std::time(nullptr);
+  const std::time_t anteontem = agora - 2 * 24 * 60 * 60;
+  Cria(p / (".Versalto_PC01_" + morto + "_aaaaaa.tmp"));
+  Cria(p / (".Versalto_PC01_" + vivo + "_bbbbbb.tmp"));
+  Cria(p / (".Versalto_PC01_" + vivo + "_cccccc.tmp"), anteontem);  // a long run, still going
+  Cria(p / ".Versalto_OUTRO_1_dddddd.tmp");
+  Cria(p / ".Versalto_OUTRO_1_eeeeee.tmp", anteontem);
+  Cria(p / ".Exemplo.xml.ffffff", anteontem);
+  Cria(p / "Versalto_110425_102030.txt", anteontem);
+  std::filesystem::create_directory(p / (".Versalto_PC01_" + morto + "_gggggg.tmp"));
+
+  RemoveTemporariosAbandonados(p);
+
+  std::vector<std::string> ficam{
+      ".Exemplo.xml.ffffff",
+      ".Versalto_OUTRO_1_dddddd.tmp",
+      ".Versalto_PC01_" + morto + "_gggggg.tmp",
+      ".Versalto_PC01_" + vivo + "_bbbbbb.tmp",
+      ".Versalto_PC01_" + vivo + "_cccccc.tmp",
+      "Versalto_110425_102030.txt",
+  };
+  std::sort(ficam.begin(), ficam.end());
+  EXPECT_EQ(NomesNaPasta(p), ficam);
+  RemoveTemporariosAbandonados(p / "nao-existe");  // nothing to do, nothing thrown
+}
+
+}  // namespace
+}  // namespace versalto
