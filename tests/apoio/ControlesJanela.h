@@ -54,15 +54,25 @@ inline bool EscolheNaLista(QComboBox* lista, const QString& texto) {
   return true;
 }
 
-// Runs `acao` on the modal dialog that the caller is about to open, once it is up. A dialog the
-// action left open is closed with done(-1) after a few seconds, so a failure never hangs.
+// Closes a modal dialog with done(-1) when it is still open after a few seconds, so a failed
+// test never hangs. The guard goes with the dialog's closing: a dialog object opened again later
+// (the main window keeps its open dialog) is never closed by an earlier opening's guard.
+inline void GuardaDialogo(QWidget* dialogo) {
+  auto* d = qobject_cast<QDialog*>(dialogo);
+  if (d == nullptr) return;
+  auto* guarda = new QTimer(d);
+  guarda->setSingleShot(true);
+  QObject::connect(guarda, &QTimer::timeout, d, [d] { d->done(-1); });
+  QObject::connect(d, &QDialog::finished, guarda, &QObject::deleteLater);
+  guarda->start(5000);
+}
+
+// Runs `acao` on the modal dialog that the caller is about to open, once it is up (guarded).
 inline void QuandoAbrir(std::function<void(QWidget&)> acao) {
   QTimer::singleShot(0, [acao] {
     QWidget* dialogo = QApplication::activeModalWidget();
     if (dialogo == nullptr) qFatal("o diálogo não abriu");
-    QTimer::singleShot(5000, dialogo, [dialogo] {
-      if (auto* d = qobject_cast<QDialog*>(dialogo)) d->done(-1);
-    });
+    GuardaDialogo(dialogo);
     acao(*dialogo);
   });
 }

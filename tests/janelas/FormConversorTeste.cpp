@@ -33,6 +33,7 @@
 #include <string>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/ControlesJanela.h"
 #include "apoio/InteracaoFalsa.h"
 #include "model/FormSalvar.h"
 #include "model/PacoteDados.h"
@@ -71,7 +72,7 @@ T* Controle(QWidget& janela, const char* nome) {
 }
 
 // Runs `acao` on the modal dialog of kind T as soon as it is up, while its caller waits in it.
-// A dialog the action leaves open is closed after a few seconds, so a failure never hangs.
+// A dialog the action leaves open is closed after a few seconds (teste::GuardaDialogo).
 template <class T>
 void QuandoAbrir(std::function<void(T&)> acao) {
   auto* relogio = new QTimer;
@@ -87,7 +88,7 @@ void QuandoAbrir(std::function<void(T&)> acao) {
     }
     relogio->stop();
     relogio->deleteLater();
-    QTimer::singleShot(5000, dialogo, [dialogo] { static_cast<QDialog*>(dialogo)->done(-1); });
+    teste::GuardaDialogo(dialogo);
     acao(*dialogo);
   });
   relogio->start(10);
@@ -135,10 +136,11 @@ struct Bancada {
   }
 
   // "Procurar", the file chosen in the open dialog and, for delimited text, the separator typed
-  // in its dialog (nullopt: cancelled).
-  void EscolheArquivo(const fs::path& arquivo, std::optional<QString> separador = {}) {
-    QuandoAbrir<QFileDialog>([arquivo, separador](QFileDialog& dialogo) {
-      if (separador || arquivo.empty()) {
+  // in its dialog, or that dialog cancelled.
+  void EscolheArquivo(const fs::path& arquivo, std::optional<QString> separador = {},
+                      bool cancelaSeparador = false) {
+    QuandoAbrir<QFileDialog>([arquivo, separador, cancelaSeparador](QFileDialog& dialogo) {
+      if (separador || cancelaSeparador || arquivo.empty()) {
         QuandoAbrir<TFrmSeparador>([separador](TFrmSeparador& d) {
           if (separador) {
             Controle<QLineEdit>(d, "TxtNome")->setText(*separador);
@@ -552,7 +554,7 @@ class FormConversorTeste : public QObject {
     b.EscolheTipo(3);
     const fs::path primeiro = kFixtures / "saida" / "separador.csv";
     b.EscolheArquivo(primeiro, QStringLiteral(";"));
-    b.EscolheArquivo(kFixtures / "texto" / "separador.csv", std::nullopt);
+    b.EscolheArquivo(kFixtures / "texto" / "separador.csv", std::nullopt, true);
     // No separator chosen: the name is dropped and the loaded file stays.
     QCOMPARE(b.C<QLineEdit>("TxtArquivo")->text(), QtDe(primeiro));
     QVERIFY(b.C<GradePrevia>("StgXls")->isVisible());
