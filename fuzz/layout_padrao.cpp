@@ -42,7 +42,7 @@ void EscreveCampoGeral(TLayoutStringList& l, int i, const CampoPadrao& c, std::s
                      std::string_view::npos;
       std::optional<NumeroDecimal> n = c.tipo == T::NumeroOuZero
                                            ? (simples ? LeDecimal(v) : std::nullopt)
-                                           : LeDecimal(TrimView(v), true);
+                                           : LeDecimal(TrimView(v));
       l.SetAsFloat(i, n.value_or(NumeroDecimal{}));
       break;
     }

@@ -36,16 +36,20 @@ class ComandoPrevia : public ::testing::Test {
 const std::string kFixtures = VERSALTO_FIXTURES;
 const std::string kTexto = kFixtures + "/texto/";
 
+// The separator is trimmed as the separator dialog trims it.
 TEST_F(ComandoPrevia, GradeDoSeparadorComTabulacoesEmUtf8) {
-  SaidaCli r =
-      Previa({"--tipo", "separador", "--separador", ";", "--arquivo", kTexto + "separador.csv"});
-  EXPECT_EQ(r.status, 0) << r.erros;
-  EXPECT_EQ(r.saida,
-            "numero\tsérie\tvalor\n"
-            "1\tA;B\t10,50\n"
-            "2\t C \tdiz \"oi\"\n"
-            "3\n"
-            "Total de Registros: 4\n");
+  for (const char* separador : {";", " ; ", "\t;\r\n"}) {
+    SaidaCli r = Previa(
+        {"--tipo", "separador", "--separador", separador, "--arquivo", kTexto + "separador.csv"});
+    EXPECT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.saida,
+              "numero\tsérie\tvalor\n"
+              "1\tA;B\t10,50\n"
+              "2\t C \tdiz \"oi\"\n"
+              "3\n"
+              "Total de Registros: 4\n")
+        << "[" << separador << "]";
+  }
 }
 
 TEST_F(ComandoPrevia, CelulaComTabulacaoEBarraEscapadas) {
@@ -99,6 +103,8 @@ TEST_F(ComandoPrevia, FalhasNaSaidaDeErrosComStatus2) {
       {{"--tipo", "simples", "--arquivo", "/nao/existe.txt"},
        "Não foi possível abrir o arquivo '/nao/existe.txt': o arquivo ou a pasta não existe.\n"},
       {{"--tipo", "separador", "--arquivo", kTexto + "separador.csv"},
+       "Informe o separador de campos (--separador). (versalto-cli previa --ajuda)\n"},
+      {{"--tipo", "separador", "--separador", " \t ", "--arquivo", kTexto + "separador.csv"},
        "Informe o separador de campos (--separador). (versalto-cli previa --ajuda)\n"},
       // A binary workbook is refused by name, never shown as an empty sheet.
       {{"--tipo", "planilha", "--arquivo", kFixtures + "/planilhas/binaria.xlsb"},

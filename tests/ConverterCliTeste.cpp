@@ -242,12 +242,16 @@ TEST_F(ConverterCli, SeparadorComFaixaESemALinhaFinalEmBranco) {
   Igual(Cnv() / NomeTxt(), "separador_faixa_esperado.txt");
   Igual(LogErros(), "separador_erros_esperado.Log");
 
-  fs::remove_all(Cnv());
-  fs::remove_all(pasta / "Log");
-  r = Converte("--tipo separador --separador ';' --parametrizacao Teste " + fonte);
-  EXPECT_EQ(r.status, 1) << r.erros;
-  Igual(Cnv() / NomeTxt(), "separador_esperado.txt");
-  EXPECT_NE(r.saida.find("Total de registros : 4."), std::string::npos);
+  // The separator trimmed as the separator dialog trims it: " ; " separates like ";".
+  for (const char* separador : {"';'", "' ; '"}) {
+    fs::remove_all(Cnv());
+    fs::remove_all(pasta / "Log");
+    r = Converte("--tipo separador --separador " + std::string(separador) +
+                 " --parametrizacao Teste " + fonte);
+    EXPECT_EQ(r.status, 1) << r.erros;
+    Igual(Cnv() / NomeTxt(), "separador_esperado.txt");
+    EXPECT_NE(r.saida.find("Total de registros : 4."), std::string::npos) << separador;
+  }
 }
 
 TEST_F(ConverterCli, PlanilhasXlsEXlsxAPartirDaSegundaLinha) {
@@ -293,6 +297,8 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
       {"--tipo simples --parametrizacao Teste --saida pdf" + fonte, "Saída desconhecida"},
       {"--tipo simples --parametrizacao Teste --linha-final x" + fonte, "Linha final inválida"},
       {"--tipo separador --parametrizacao Teste" + fonte, "Informe o separador de campos"},
+      {"--tipo separador --separador ' ' --parametrizacao Teste" + fonte,
+       "Informe o separador de campos"},
       {"--tipo simples --outra x --parametrizacao Teste" + fonte, "Opção desconhecida: --outra."},
       {"--tipo simples --parametrizacao Outra" + fonte, "Arquivo não encontrado.\n"},
       {"--tipo simples --parametrizacao Ruim" + fonte,
@@ -316,6 +322,63 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
   Resultado r = Converte("--tipo simples --parametrizacao Teste --saida xml" + fonte);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.erros, "Arquivo: " + pasta.string() + "/template_xml_outros.txt\nNão encontrado!\n");
+}
+
+// A range that holds none of the source's records is refused before anything is read for the
+// run, as the window, whose line lists hold only the file's lines, never starts such a run.
+TEST_F(ConverterCli, FaixaSemRegistroDaFonteERecusada) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  Parametrizacao("Header_Detalhe", "Teste", "HeaderDetalhe.xml");
+  Parametrizacao("Texto_com_separador", "Teste", "Separador.xml");
+  Parametrizacao("Planilha_Excel", "Teste", "Planilha.xml");
+  const fs::path vazio = raiz / "vazio.txt";
+  std::ofstream{vazio};
+  auto fonte = [](const fs::path& arquivo) { return " --arquivo '" + arquivo.string() + "'"; };
+  const std::string simples =
+      "--tipo simples --parametrizacao Teste" + fonte(kFixtures / "simples.txt");
+  const std::string ate = "É necessário informar até qual linha estão os dados.\n";
+  const std::string aPartir = "É necessário informar a partir de qual linha estão os dados.\n";
+  struct Caso {
+    std::string argumentos;
+    std::string mensagem;  // all of standard error
+  };
+  const Caso casos[] = {
+      {"--tipo simples --parametrizacao Teste" + fonte(vazio), ate},
+      {"--tipo header-detalhe --parametrizacao Teste" + fonte(vazio), ate},
+      {"--tipo separador --separador ';' --parametrizacao Teste" + fonte(vazio), ate},
+      {simples + " --linha-inicial 8", aPartir},
+      {simples + " --linha-inicial 2147483647", aPartir},
+      {simples + " --linha-final 0", ate},
+      {simples + " --linha-inicial 0 --linha-final -5", ate},
+      {simples + " --linha-inicial 5 --linha-final 3", ate},
+      {simples + " --linha-final -99999999999999999999",
+       "Linha final inválida: -99999999999999999999. (versalto-cli converter --ajuda)\n"},
+      {simples + " --linha-final 99999999999999999999",
+       "Linha final inválida: 99999999999999999999. (versalto-cli converter --ajuda)\n"},
+      // Header lines are the odd ones: 4 is no header, and the pair of 5 starts after it.
+      {"--tipo header-detalhe --parametrizacao Teste --linha-inicial 4 --linha-final 4" +
+           fonte(kFixtures / "header_detalhe.txt"),
+       ate},
+      // The blank last line is no record.
+      {"--tipo separador --separador ';' --parametrizacao Teste --linha-inicial 5" +
+           fonte(kFixtures / "separador.csv"),
+       aPartir},
+      {"--tipo planilha --parametrizacao Teste --linha-inicial 6" +
+           fonte(kFixtures / "planilha.xlsx"),
+       aPartir},
+  };
+  for (const Caso& c : casos) {
+    Resultado r = Converte(c.argumentos);
+    EXPECT_EQ(r.status, 2) << c.argumentos;
+    EXPECT_EQ(r.erros, c.mensagem) << c.argumentos;
+    EXPECT_EQ(r.saida, "") << c.argumentos;
+    EXPECT_TRUE(NomesNaPasta(Cnv()).empty()) << c.argumentos;
+    EXPECT_TRUE(NomesNaPasta(pasta / "Log").empty()) << c.argumentos;
+  }
+  // A last line past the end still reaches the last record, as the default does.
+  Resultado r = Converte(simples + " --linha-inicial 5 --linha-final 100");
+  EXPECT_EQ(r.status, 1) << r.erros;
+  EXPECT_NE(r.saida.find("Total de registros : 3."), std::string::npos) << r.saida;
 }
 
 TEST_F(ConverterCli, AjudaEmPortugues) {

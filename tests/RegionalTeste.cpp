@@ -9,7 +9,7 @@
 namespace versalto {
 namespace {
 
-TEST(Regional, LeInteiro32) {
+TEST(Regional, LeInteiros) {
   EXPECT_EQ(LeInteiro32("2147483647"), 2147483647);
   EXPECT_EQ(LeInteiro32("-2147483648"), INT32_MIN);
   EXPECT_EQ(LeInteiro32(" 42 "), 42);
@@ -17,6 +17,12 @@ TEST(Regional, LeInteiro32) {
   EXPECT_EQ(LeInteiro32("12A"), std::nullopt);
   EXPECT_EQ(LeInteiro32(""), std::nullopt);
   EXPECT_EQ(LeInteiro32("-"), std::nullopt);
+  EXPECT_EQ(LeInteiro64("9223372036854775807"), INT64_MAX);
+  EXPECT_EQ(LeInteiro64("-9223372036854775808"), INT64_MIN);
+  for (const char* foraOuNada : {"9223372036854775808", "-9223372036854775809",
+                                 "99999999999999999999", "1e5", "0x10", "1,0", "+-1", "1 2"}) {
+    EXPECT_EQ(LeInteiro64(foraOuNada), std::nullopt) << foraOuNada;
+  }
   EXPECT_THROW(StrToInt("x1"), FalhaConversao);
   try {
     StrToInt("x1");
@@ -47,16 +53,18 @@ TEST(Regional, DecimaisExatos) {
   EXPECT_EQ(DuasCasas("99,995"), "100,00");
   EXPECT_EQ(DuasCasas(",5"), "00,50");
   EXPECT_EQ(DuasCasas("123456789012345678901234567890,125"), "123456789012345678901234567890,13");
-  EXPECT_FALSE(LeDecimal("1.234,56"));
-  EXPECT_FALSE(LeDecimal("1 2"));
-  EXPECT_FALSE(LeDecimal(","));
-  EXPECT_FALSE(LeDecimal("1E5"));
 }
 
-TEST(Regional, DecimalComExpoente) {
-  EXPECT_EQ(FormataDuasCasas(*LeDecimal("1,5E3", true)), "1500,00");
-  EXPECT_EQ(FormataDuasCasas(*LeDecimal("25e-3", true)), "00,03");
-  EXPECT_FALSE(LeDecimal("1E99999", true));
+// Sign, digits, comma, digits is the only number there is: no exponent, grouping, blank or
+// any other spelling a float reader would take.
+TEST(Regional, SoSinalDigitosVirgulaDigitosEhNumero) {
+  for (const char* texto : {"1.234,56", "1 2", ",", "", "+", "-,", "1E5", "1e5", "1,5e3", "25e-3",
+                            "1,5E+3", "1e", " 1", "1 ", "1.5", "0x10", "inf", "NaN", "1,2,3"}) {
+    EXPECT_FALSE(LeDecimal(texto)) << texto;
+  }
+  EXPECT_EQ(DuasCasas("+1"), "01,00");
+  EXPECT_EQ(DuasCasas("-,5"), "-00,50");
+  EXPECT_EQ(DuasCasas("5,"), "05,00");
 }
 
 TEST(Regional, MilharDuasCasas) {

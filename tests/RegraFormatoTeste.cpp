@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "1.234,56"},
         CasoFormato{"LetrasNasCasasFixasFicam", "Decimal(15,2)", "N||2|N", "12a45", "12a45"},
         CasoFormato{"SemSeparadorNaoMuda", "Decimal(15,2)", "S|,||N", "abc", "abc"},
+        // A number is sign, digits, comma, digits: an exponent makes no number either.
+        CasoFormato{"ExpoenteFicaComoEstava", "Decimal(15,2)", "S|,||N", "1,5e3", "1,5e3"},
+        CasoFormato{"ExpoenteNasCasasFixasFica", "Decimal(15,2)", "N||2|N", "1e5", "1e5"},
+        CasoFormato{"ExpoenteComPontoFica", "Decimal(15,2)", "S|.||N", "1.5E+3", "1.5E+3"},
         CasoFormato{"LimpaAntesDeCortar", "Decimal(15,2)", "N||2|S", "1.234,56", "1234,56"},
         CasoFormato{"PontoComoSeparador", "Decimal(15,2)", "S|.||N", "1234.5", "1234,50"},
         // Only a separator of exactly one blank cuts at blanks; this one never separates.

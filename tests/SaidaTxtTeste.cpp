@@ -175,7 +175,6 @@ TEST(LayoutPadrao, CamposCortadosPreenchidosOuConvertidos) {
       {IdCampo::mvtmp_numero, "0000000000123", "", 15, "000123"},
       {IdCampo::mvtmp_valor_merc, "9999999999999,99", "", 104, "999999999999999"},
       {IdCampo::mvtmp_valor_merc, "0,005", "", 104, "000000000000001"},
-      {IdCampo::mvtmp_codcliente, "1,2345E13", "", 191, "012345000000000"},
       {IdCampo::mvtmp_codcliente, " 42 ", "", 191, "000000000000042"},
   };
   for (const Caso& c : casos) {
@@ -216,9 +215,15 @@ TEST(LayoutPadrao, ValorQueOCampoNaoComportaFazORegistroComErro) {
        "Documento 4521 - Valor da Mercadoria" + fora + "-1,00) / (-1,00)."},
       {IdCampo::mvtmp_valor_merc, "1.234,56", "",
        "Documento 4521 - Valor da Mercadoria" + tipo + "1.234,56) / (1.234,56)."},
+      // The general form of a number of 16 digits or more has an exponent, and a number is
+      // sign, digits, comma, digits: whatever its spelling, it is no number here.
       {IdCampo::mvtmp_codcliente, "1,23456789012346E16", "",
-       "Documento 4521 - CNPJ do Segurado" + fora +
+       "Documento 4521 - CNPJ do Segurado" + tipo +
            "1,23456789012346E16) / (1,23456789012346E16)."},
+      {IdCampo::mvtmp_codcliente, "1,2345E13", "",
+       "Documento 4521 - CNPJ do Segurado" + tipo + "1,2345E13) / (1,2345E13)."},
+      {IdCampo::mvtmp_valor_merc, "1e5", "",
+       "Documento 4521 - Valor da Mercadoria" + tipo + "1e5) / (1e5)."},
       {IdCampo::mvtmp_vl_container, "-0,50", "",
        "Documento 4521 - Valor de Container" + fora + "-0,50) / (-0,50)."},
       {IdCampo::mvtmp_cep_origem, "123456789", "",
@@ -293,6 +298,37 @@ TEST_F(SaidaTxtTeste, RegistrosValidosViramLinhasDoArquivoComCrLf) {
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / execucao.nomeArquivoSaida),
             LinhaEsperada() + "\r\n" + segundaLinha + "\r\n");
   EXPECT_EQ(ArquivosEmCnv(), std::vector<std::string>{execucao.nomeArquivoSaida});
+}
+
+// A line break or a tab in a text value (a PADRAO typed over two lines, a source field with a
+// tab, a workbook cell with a line break) is laid out as a blank: each record is one line.
+TEST_F(SaidaTxtTeste, CaracteresDeControleDosValoresViramBrancos) {
+  struct Caso {
+    IdCampo campo;
+    std::string valor;
+    int coluna;  // from 1
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {IdCampo::mvtmp_obser, "CARGA\r\nFRAGIL", 328, "CARGA  FRAGIL"},
+      {IdCampo::mvtmp_obser, "um\ndois\rtres", 328, "um dois tres"},
+      {IdCampo::mvtmp_placa, "ABC\t123", 126, "ABC 123"},
+      {IdCampo::mvtmp_serie, std::string("A\0B", 3), 4, "A B"},
+      {IdCampo::mvtmp_cod_liber_mot, "\x01\x1F\x7F", 165, "  \x7F" + B(12)},
+      {IdCampo::mvtmp_taxarcfdc, "\n", 569, " "},
+  };
+  std::string esperado;
+  for (const Caso& c : casos) {
+    EstadoRegistro r = RegistroCompleto();
+    r.Valor(c.campo) = c.valor;
+    Processa(r);
+    std::string linha = LinhaEsperada();
+    linha.replace(static_cast<std::size_t>(c.coluna - 1), c.esperado.size(), c.esperado);
+    esperado += linha + "\r\n";
+  }
+  EXPECT_EQ(execucao.registrosValidos, static_cast<int64_t>(std::size(casos)));
+  saida.SalvaArquivoTxt(execucao);
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / execucao.nomeArquivoSaida), esperado);
 }
 
 TEST_F(SaidaTxtTeste, RegistroRecusadoPeloLayoutEContadoComErroENaoSomaAIS) {

@@ -1,9 +1,12 @@
 #include "output/SaidaXml.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -204,13 +207,57 @@ TEST_F(GeraRegistroXmlTeste, RegistrosComErroEIgnoradosNaoGeramDocumento) {
   EXPECT_EQ(execucao.sequenciaXml, 0);
 }
 
-TEST_F(GeraRegistroXmlTeste, SequenciaVaiDe998ParaUm) {
+// After 998 comes 1, in the next second's name even when the clock has not reached it, so that
+// the names sort in the order the documents were written.
+TEST_F(GeraRegistroXmlTeste, SequenciaVaiDe998ParaUmNoSegundoSeguinte) {
   execucao.sequenciaXml = 997;
   GeraRegistroXml(RegistroXml(), execucao);
   EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102030_998.XML");
   GeraRegistroXml(RegistroXml(), execucao);
-  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102030_001.XML");
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_110425_102031_001.XML");
   EXPECT_EQ(execucao.sequenciaXml, 1);
+}
+
+// A run never waits for the clock: with the clock standing still, 2,000 documents take the
+// names of three seconds, unique and sorting in the order they were written. A writer that
+// waited for the next second would read the clock without end, and the clock gives up.
+TEST_F(GeraRegistroXmlTeste, MilharesDeDocumentosSemEsperarORelogio) {
+  int leituras = 0;
+  DefineRelogio([&] {
+    if (++leituras > 100000) throw std::runtime_error("o relógio parou e a gravação esperou");
+    return maquina.instante;
+  });
+  std::vector<std::string> nomes;
+  for (int i = 0; i < 2000; ++i) {
+    GeraRegistroXml(RegistroXml(), execucao);
+    nomes.push_back(execucao.nomeArquivoSaida);
+  }
+  ASSERT_EQ(execucao.registrosComErro, 0) << execucao.listaErros.front();
+  EXPECT_EQ(execucao.registrosValidos, 2000);
+  EXPECT_EQ(nomes[0], "Versalto_110425_102030_001.XML");
+  EXPECT_EQ(nomes[997], "Versalto_110425_102030_998.XML");
+  EXPECT_EQ(nomes[998], "Versalto_110425_102031_001.XML");
+  EXPECT_EQ(nomes[1996], "Versalto_110425_102032_001.XML");
+  EXPECT_EQ(nomes[1999], "Versalto_110425_102032_004.XML");
+  EXPECT_TRUE(std::is_sorted(nomes.begin(), nomes.end()));
+  EXPECT_EQ(Documentos(), nomes);  // all of them, none replaced
+}
+
+// A name taken by a file already there moves the document, and the ones after it, to the next
+// second, across midnight and the new year too.
+TEST_F(GeraRegistroXmlTeste, NomeTomadoPassaAoSegundoSeguinteSemEsperar) {
+  maquina.instante = DataHora{Data{2025, 12, 31}, Hora{23, 59, 59}};
+  std::ofstream(maquina.raiz / "cnv" / "Versalto_311225_235959_001.XML") << "anterior";
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000000_001.XML");
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000000_002.XML");
+  EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_311225_235959_001.XML"),
+            "anterior");
+  // A later run, whose sequence starts again, still writes after them.
+  execucao.sequenciaXml = 0;
+  GeraRegistroXml(RegistroXml(), execucao);
+  EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000001_001.XML");
 }
 
 TEST_F(GeraRegistroXmlTeste, ModeloLidoACadaRegistro) {
@@ -219,6 +266,86 @@ TEST_F(GeraRegistroXmlTeste, ModeloLidoACadaRegistro) {
   GeraRegistroXml(RegistroXml(), execucao);
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102030_002.XML"),
             "1\r\n");
+}
+
+// What keeps a Windows-1252 document from being well-formed XML, or "": a byte that is no
+// character of the encoding or a control character XML has no form for (neither of which
+// pugixml looks at), a markup error pugixml finds, or another encoding declared.
+std::string ProblemaDoDocumento(const std::string& documento) {
+  for (std::size_t i = 0; i < documento.size(); ++i) {
+    char c = documento[i];
+    bool controle = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    if (controle || !DefinidoEmCp1252(c)) {
+      return "byte " + std::to_string(static_cast<unsigned char>(c)) + " em " + std::to_string(i);
+    }
+  }
+  std::string utf8 = Cp1252ParaUtf8(documento);
+  pugi::xml_document xml;
+  pugi::xml_parse_result lido = xml.load_buffer(
+      utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+  if (!lido) return std::string(lido.description()) + " em " + std::to_string(lido.offset);
+  if (std::string_view(xml.first_child().attribute("encoding").value()) != "windows-1252") {
+    return "declaração";
+  }
+  return "";
+}
+
+// Every document written is well-formed, whatever the record's values hold: each value goes
+// into every placeholder, in attributes and in text.
+TEST_F(GeraRegistroXmlTeste, TodoDocumentoGravadoEBemFormado) {
+  std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+         "<doc tipo=\"[TpDoc]\" serie=\"[Serie]\" numero=\"[Numero]\" emissao=\"[DtEmiss]\" "
+         "transp='[tpTRansp]' ini=\"[cdMunIni]\" uf=\"[UfIni]\" fim=\"[cdMunFim]\" "
+         "uffim=\"[UfFim]\" placa=\"[PlacaVeic]\" embarque=\"[dtEmb]\" ramo=\"[Ramo]\">\r\n"
+         "<obs>[Obs]</obs><merc>[MercEsp]</merc><proprio>[TranpProprio]</proprio>"
+         "<rg>[RgMotorista]</rg><cpf>[CpfMotorista]</cpf><cod>[CodMotorista]</cod>"
+         "<tx>[txRCFDC]</tx><nova>[MercNova]</nova><escolta>[Escolta]</escolta>"
+         "<rastreado>[Rastreado]</rastreado><ocd>[OCD]</ocd><ic>[IC]</ic><ri>[RI]</ri>"
+         "<meios>[MeiosProprios]</meios><pc>[PercCompl]</pc><front>[UFFONTEIRA]</front>\r\n"
+         "<valores c=\"[ValorContainer]\" a=\"[ValorAcessorio]\" av=\"[ValorAvarias]\" "
+         "d=\"[ValorDespesas]\" i=\"[Impostos]\" f=\"[Frete]\" carga=\"[valorCarga]\"/>\r\n"
+         "<filial>[Filial]</filial><cnpj e=\"[CnpjEmis]\" s=\"[RespSeg]\"/>"
+         "<paises rem=\"[PaisRem]\" dest=\"[PaisDest]\"/>\r\n"
+         "</doc>\r\n";
+  struct Caso {
+    std::string valor;
+    std::string textoLido;  // of <obs>, as an XML reader gives it (UTF-8, line ends as LF)
+  };
+  const Caso casos[] = {
+      {"&<>\"'", "&<>\"'"},
+      {"]]>", "]]>"},
+      {"<![CDATA[x", "<![CDATA[x"},
+      {"<!-- -->", "<!-- -->"},
+      {"&amp;&#1;", "&amp;&#1;"},
+      {"\x01\x08\x0B\x0C\x1F", "     "},
+      {std::string("a\0b", 3), "a b"},
+      {"\x81\x8D\x8F\x90\x9D", "     "},
+      {"a\x81"
+       "b",
+       "a b"},
+      {"\x80\x9F\xFF\x7F", "\u20AC\u0178\u00FF\x7F"},
+      {"x\r\ny\rz\n", "x\ny\nz\n"},
+      {"\t", "\t"},
+      {"[Numero]", "[Numero]"},
+      {"\"[Serie]\"", "\"[Serie]\""},
+  };
+  for (const Caso& c : casos) {
+    EstadoRegistro r = RegistroXml();
+    for (std::string& valor : r.valores)
+      valor = c.valor;
+    GeraRegistroXml(r, execucao);
+    ASSERT_EQ(execucao.registrosComErro, 0) << execucao.listaErros.front();
+    std::string documento =
+        AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / execucao.nomeArquivoSaida);
+    EXPECT_EQ(ProblemaDoDocumento(documento), "") << c.valor << "\n" << documento;
+    pugi::xml_document xml;
+    std::string utf8 = Cp1252ParaUtf8(documento);
+    xml.load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_ws_pcdata,
+                    pugi::encoding_utf8);
+    EXPECT_EQ(std::string(xml.child("doc").child("obs").text().get()), c.textoLido) << c.valor;
+  }
+  EXPECT_EQ(Documentos().size(), std::size(casos));
 }
 
 TEST_F(GeraRegistroXmlTeste, ModeloSumidoOuDocumentoNaoGravavelContamComoErroDoRegistro) {
@@ -243,7 +370,7 @@ TEST_F(GeraRegistroXmlTeste, ModeloSumidoOuDocumentoNaoGravavelContamComoErroDoR
   EXPECT_EQ(execucao.listaErros.size(), 5u);
 }
 
-TEST_F(GeraRegistroXmlTeste, DocumentoComNomeJaUsadoEsperaOSegundoSeguinte) {
+TEST_F(GeraRegistroXmlTeste, DocumentoComNomeJaUsadoTomaOSegundoSeguinte) {
   DefineRelogio([this] {
     DataHora agora = maquina.instante;
     ++maquina.instante.hora.segundo;

@@ -119,7 +119,7 @@ void ArquivoTemporario::Despeja() {
   buffer_.clear();
 }
 
-std::string ArquivoTemporario::Nomeia(const NomeadorArquivo& nomeador) {
+void ArquivoTemporario::Fecha() {
   Despeja();
   int descritor = descritor_;
   descritor_ = -1;
@@ -129,6 +129,10 @@ std::string ArquivoTemporario::Nomeia(const NomeadorArquivo& nomeador) {
     Descarta();
     FalhaAoGravar(caminho, erro);
   }
+}
+
+std::string ArquivoTemporario::Nomeia(const NomeadorArquivo& nomeador) {
+  Fecha();
   for (;;) {
     DataHora instante = Agora();
     std::string nome = nomeador(instante);
@@ -137,6 +141,18 @@ std::string ArquivoTemporario::Nomeia(const NomeadorArquivo& nomeador) {
       return nome;
     }
     AguardaSegundoSeguinte(instante);
+  }
+}
+
+std::string ArquivoTemporario::NomeiaSemEsperar(DataHora& instante,
+                                                const NomeadorArquivo& nomeador) {
+  Fecha();
+  for (;; instante = SegundoSeguinte(instante)) {
+    std::string nome = nomeador(instante);
+    if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
+      caminho_.clear();
+      return nome;
+    }
   }
 }
 
@@ -153,6 +169,13 @@ std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorA
   ArquivoTemporario arquivo(pasta);
   arquivo.Escreve(conteudo);
   return arquivo.Nomeia(nomeador);
+}
+
+std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, DataHora& instante,
+                                       const NomeadorArquivo& nomeador, std::string_view conteudo) {
+  ArquivoTemporario arquivo(pasta);
+  arquivo.Escreve(conteudo);
+  return arquivo.NomeiaSemEsperar(instante, nomeador);
 }
 
 }  // namespace versalto

@@ -2,7 +2,8 @@
 
 // Files the system writes under names that carry the second they were written: each is written
 // whole under a temporary name in its folder and only then given its name, and a name already
-// taken is never replaced: after the next second the name is asked for again.
+// taken is never replaced: after the next second the name is asked for again, or, for a writer
+// that cannot wait, the next second's name is taken at once.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,11 +37,16 @@ class ArquivoTemporario {
   // Writes what is buffered, closes the file and gives it the name the nomeador gives for the
   // current second, waiting for the next second while that name is taken. Returns the name.
   std::string Nomeia(const NomeadorArquivo& nomeador);
+  // The same without waiting: while the name for `instante` is taken, the name for the next
+  // second is tried at once. `instante` becomes the second the file was named for.
+  std::string NomeiaSemEsperar(DataHora& instante, const NomeadorArquivo& nomeador);
   // Removes the file.
   void Descarta() noexcept;
 
  private:
   void Despeja();
+  // Writes what is buffered and closes the file, which is removed when that fails.
+  void Fecha();
 
   std::filesystem::path pasta_;
   std::filesystem::path caminho_;
@@ -51,6 +57,10 @@ class ArquivoTemporario {
 // Writes `conteudo` as a new file of `pasta` named by `nomeador`; returns the name.
 std::string GravaArquivoNovo(const std::filesystem::path& pasta, const NomeadorArquivo& nomeador,
                              std::string_view conteudo);
+// The same named for `instante` or, without waiting, for the first later second whose name is
+// free; `instante` becomes that second.
+std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, DataHora& instante,
+                                       const NomeadorArquivo& nomeador, std::string_view conteudo);
 
 // "_" and the computer's name when a network is present; empty otherwise.
 std::string ParteComputador();

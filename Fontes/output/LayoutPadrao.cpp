@@ -315,8 +315,8 @@ bool LeNumeroComum(std::string_view s, int decimais, int tamanho, uint64_t& v, S
   return true;
 }
 
-// A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the
-// platform's float reading of the trimmed value.
+// A number field: IsFloat's plain form (0 for anything else) when `ouZero`, otherwise the same
+// form with surrounding blanks trimmed. An exponent (1e5) is no number.
 Situacao AvaliaNumero(std::string_view valor, int decimais, int tamanho, bool ouZero, uint64_t& v) {
   Situacao comum;
   if (LeNumeroComum(valor, decimais, tamanho, v, comum)) return comum;
@@ -325,16 +325,10 @@ Situacao AvaliaNumero(std::string_view valor, int decimais, int tamanho, bool ou
     return Situacao::Aceito;
   }
   DecimalLido d;
-  std::optional<NumeroDecimal> comExpoente;
   if (ouZero) {
     if (!LeDecimalSimples(valor, d)) d = DecimalLido{false, "0", ""};
-  } else {
-    std::string_view aparado = TrimView(valor);
-    if (!LeDecimalSimples(aparado, d)) {
-      comExpoente = LeDecimal(aparado, true);
-      if (!comExpoente) return Situacao::TipoIncorreto;
-      d = DecimalLido{comExpoente->negativo, comExpoente->inteiros, comExpoente->fracao};
-    }
+  } else if (!LeDecimalSimples(TrimView(valor), d)) {
+    return Situacao::TipoIncorreto;
   }
   // The layout has no place for a sign.
   if (d.negativo && !(SoZeros(d.inteiros) && SoZeros(d.fracao))) return Situacao::ForaDaFaixa;
@@ -407,8 +401,9 @@ bool LayoutPadrao::Preenche(char* linha, const EstadoRegistro& registro, int64_t
   EscreveComZeros(linha + identifica_.inicio, identifica_.tamanho, 33);
   for (const CampoCompilado& c : textos_) {
     const std::string& valor = registro.valores[static_cast<std::size_t>(c.slot)];
-    CopiaCurta(linha + c.inicio, valor.data(),
-               std::min(valor.size(), static_cast<std::size_t>(c.tamanho)));
+    std::size_t n = std::min(valor.size(), static_cast<std::size_t>(c.tamanho));
+    CopiaCurta(linha + c.inicio, valor.data(), n);
+    TrocaControlesPorBrancos(linha + c.inicio, n);
   }
   uint64_t v = 0;
   Situacao comum = Situacao::Aceito;

@@ -113,6 +113,7 @@ void TLayoutStringList::SetAsString(int campo, std::string_view texto) {
   // The text, then blanks up to the field's size; a longer text keeps its first characters.
   std::size_t n = std::min(texto.size(), w);
   std::memcpy(destino, texto.data(), n);
+  TrocaControlesPorBrancos(destino, n);
   std::memset(destino + n, ' ', w - n);
 }
 

@@ -14,6 +14,14 @@
 
 namespace versalto {
 
+// A character below a blank (CR, LF, a tab) in a value would split or shift a fixed-width line:
+// the builders lay each one out as a blank, so a line is always one line of its width.
+inline void TrocaControlesPorBrancos(char* colunas, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (static_cast<unsigned char>(colunas[i]) < 32) colunas[i] = ' ';
+  }
+}
+
 class TLayoutDef {
  public:
   static constexpr int kMaximoCampos = 101;
@@ -72,8 +80,9 @@ class TLayoutStringList {
   int IndexOfField(std::string_view nome) const;
 
   // Write into the named field of the current line: the text padded with blanks or cut to the
-  // field's size; an integer with zeros in front; a number with its decimals (rounded half away
-  // from zero), an optional point and zeros in front. What does not fit keeps its first digits.
+  // field's size, its control characters as blanks; an integer with zeros in front; a number with
+  // its decimals (rounded half away from zero), an optional point and zeros in front. What does not
+  // fit keeps its first digits.
   void SetAsString(std::string_view nome, std::string_view texto);
   void SetAsInteger(std::string_view nome, int64_t valor);
   void SetAsFloat(std::string_view nome, const NumeroDecimal& valor);

@@ -116,10 +116,22 @@ std::string LinhasComCrLf(std::string_view texto) {
 }
 
 // Control characters other than tab and line breaks have no form at all in XML 1.0, not even a
-// character reference; one such byte would make the whole document unreadable.
+// character reference, and the five bytes Windows-1252 leaves undefined are no character of the
+// encoding the template declares: one such byte would make the whole document unreadable.
 bool ProibidoEmXml(char c) {
   auto u = static_cast<unsigned char>(c);
-  return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+  return (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || !DefinidoEmCp1252(c);
+}
+
+// The second a document is named for: now, but never before the last document written, and
+// after it when the sequence has gone back to a number it had passed. A run writing more than
+// 998 documents a second goes on in the names of the following seconds instead of waiting for
+// them, and the names still sort in the order the documents were written.
+DataHora InstanteDoDocumento(const EstadoExecucao& execucao, int sequencia) {
+  DataHora agora = Agora();
+  const DataHora& ultimo = execucao.instanteUltimoXml;
+  if (agora > ultimo) return agora;
+  return sequencia > execucao.sequenciaUltimoXml ? ultimo : SegundoSeguinte(ultimo);
 }
 
 }  // namespace
@@ -198,10 +210,12 @@ void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
       std::string documento = PreencheModeloXml(modelo, registro);
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
       int sequencia = execucao.sequenciaXml;
-      std::string nome = GravaArquivoNovo(
-          PastaSaida(),
-          [&](const DataHora& instante) { return NomeDocumentoXml(instante, sequencia); },
-          documento);
+      DataHora instante = InstanteDoDocumento(execucao, sequencia);
+      std::string nome = GravaArquivoNovoSemEsperar(
+          PastaSaida(), instante,
+          [&](const DataHora& segundo) { return NomeDocumentoXml(segundo, sequencia); }, documento);
+      execucao.instanteUltimoXml = instante;
+      execucao.sequenciaUltimoXml = sequencia;
       execucao.pastaSaida = PastaSaidaPadrao();
       execucao.nomeArquivoSaida = nome;
       execucao.caminhoSaida = execucao.pastaSaida + nome;

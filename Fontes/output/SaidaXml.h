@@ -3,6 +3,8 @@
 // The XML writer: per valid record one document made from the template
 // P/template_xml_outros.txt, read again for every record, its placeholders replaced by the
 // record's values (escaped for XML), saved at once as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML.
+// A document never waits for a name: when its second's name is taken, it takes the next
+// second's.
 
 #include <filesystem>
 #include <string>
@@ -23,7 +25,8 @@ std::string PlacaXml(std::string_view valor);
 // A tax number of 14 digits: 15 characters lose the first, others get zeros in front (and are
 // cut to 14).
 std::string CnpjXml(std::string_view valor);
-// & < > " ' as entity references; control characters XML cannot hold become blanks.
+// & < > " ' as entity references; control characters XML cannot hold and the five bytes
+// Windows-1252 leaves undefined become blanks.
 std::string EscapaXml(std::string_view valor);
 
 // The template's text with the 40 placeholders replaced in their order (each value escaped),

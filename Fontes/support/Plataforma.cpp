@@ -99,6 +99,22 @@ void DefineRelogio(std::function<DataHora()> relogio) {
   RelogioDefinido() = std::move(relogio);
 }
 
+DataHora SegundoSeguinte(const DataHora& instante) {
+  using namespace std::chrono;
+  sys_days dia{year{instante.data.ano} / month{static_cast<unsigned>(instante.data.mes)} /
+               day{static_cast<unsigned>(instante.data.dia)}};
+  sys_seconds seguinte = dia + hours{instante.hora.hora} + minutes{instante.hora.minuto} +
+                         seconds{instante.hora.segundo + 1};
+  dia = floor<days>(seguinte);
+  year_month_day ymd{dia};
+  hh_mm_ss hora{seguinte - dia};
+  return DataHora{
+      Data{static_cast<int>(ymd.year()), static_cast<int>(unsigned{ymd.month()}),
+           static_cast<int>(unsigned{ymd.day()})},
+      Hora{static_cast<int>(hora.hours().count()), static_cast<int>(hora.minutes().count()),
+           static_cast<int>(hora.seconds().count())}};
+}
+
 void AguardaSegundoSeguinte(const DataHora& instante) {
   while (Agora() <= instante) {
     if (RelogioDefinido()) continue;  // a test clock moves on each reading

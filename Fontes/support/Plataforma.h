@@ -38,5 +38,8 @@ void DefineRelogio(std::function<DataHora()> relogio);
 // Waits until Agora() shows a later second than `instante` (for file names that carry the
 // second and must not replace an earlier file).
 void AguardaSegundoSeguinte(const DataHora& instante);
+// One second after `instante`, on the calendar (23:59:59 of 31/12 is followed by 00:00:00 of
+// 01/01 of the next year).
+DataHora SegundoSeguinte(const DataHora& instante);
 
 }  // namespace versalto

@@ -80,7 +80,10 @@ std::optional<int> LeParteNumerica(std::string_view s, std::size_t& i, std::size
 
 // ---- Whole numbers ----
 
-std::optional<int32_t> LeInteiro32(std::string_view texto) {
+namespace {
+
+// Optional surrounding blanks, optional sign, decimal digits, within [minimo, maximo].
+std::optional<int64_t> LeInteiroEntre(std::string_view texto, int64_t minimo, int64_t maximo) {
   std::string_view s = TrimView(texto);
   bool negativo = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
@@ -88,15 +91,32 @@ std::optional<int32_t> LeInteiro32(std::string_view texto) {
     s.remove_prefix(1);
   }
   if (s.empty()) return std::nullopt;
+  // Built as a negative number, whose range reaches one further than the positive one.
   int64_t v = 0;
   for (char c : s) {
     if (!EhDigito(c)) return std::nullopt;
-    v = v * 10 + (c - '0');
-    if (v > int64_t{2147483648}) return std::nullopt;
+    int digito = c - '0';
+    if (v < (INT64_MIN + digito) / 10) return std::nullopt;
+    v = v * 10 - digito;
   }
-  if (negativo) v = -v;
-  if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
-  return static_cast<int32_t>(v);
+  if (!negativo) {
+    if (v == INT64_MIN) return std::nullopt;
+    v = -v;
+  }
+  if (v < minimo || v > maximo) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::optional<int32_t> LeInteiro32(std::string_view texto) {
+  auto v = LeInteiroEntre(texto, INT32_MIN, INT32_MAX);
+  if (!v) return std::nullopt;
+  return static_cast<int32_t>(*v);
+}
+
+std::optional<int64_t> LeInteiro64(std::string_view texto) {
+  return LeInteiroEntre(texto, INT64_MIN, INT64_MAX);
 }
 
 int32_t StrToInt(std::string_view texto) {
@@ -118,7 +138,7 @@ bool NumeroDecimal::EhZero() const {
          fracao.find_first_not_of('0') == std::string::npos;
 }
 
-std::optional<NumeroDecimal> LeDecimal(std::string_view texto, bool aceitaExpoente) {
+std::optional<NumeroDecimal> LeDecimal(std::string_view texto) {
   NumeroDecimal n;
   std::size_t i = 0;
   if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) n.negativo = texto[i++] == '-';
@@ -133,34 +153,9 @@ std::optional<NumeroDecimal> LeDecimal(std::string_view texto, bool aceitaExpoen
       ++i;
     fracao = texto.substr(f, i - f);
   }
-  if (inteiros.empty() && fracao.empty()) return std::nullopt;
-  long expoente = 0;
-  if (aceitaExpoente && i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
-    ++i;
-    bool expNegativo = false;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) expNegativo = texto[i++] == '-';
-    std::size_t e = i;
-    while (i < texto.size() && EhDigito(texto[i])) {
-      expoente = expoente * 10 + (texto[i] - '0');
-      if (expoente > 5000) return std::nullopt;  // beyond the platform's float range
-      ++i;
-    }
-    if (i == e) return std::nullopt;
-    if (expNegativo) expoente = -expoente;
-  }
-  if (i != texto.size()) return std::nullopt;
-
-  std::string digitos = std::string(inteiros) + std::string(fracao);
-  long ponto = static_cast<long>(inteiros.size()) + expoente;
-  if (ponto < 0) {
-    digitos.insert(0, static_cast<std::size_t>(-ponto), '0');
-    ponto = 0;
-  } else if (ponto > static_cast<long>(digitos.size())) {
-    digitos.append(static_cast<std::size_t>(ponto) - digitos.size(), '0');
-  }
-  n.inteiros =
-      SemZerosEsquerda(std::string_view(digitos).substr(0, static_cast<std::size_t>(ponto)));
-  n.fracao = digitos.substr(static_cast<std::size_t>(ponto));
+  if (i != texto.size() || (inteiros.empty() && fracao.empty())) return std::nullopt;
+  n.inteiros = SemZerosEsquerda(inteiros);
+  n.fracao = std::string(fracao);
   return n;
 }
 

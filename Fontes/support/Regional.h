@@ -18,6 +18,8 @@ __extension__ typedef unsigned __int128 Natural128;
 
 // The text as a 32-bit signed integer: optional surrounding blanks, optional sign, decimal digits.
 std::optional<int32_t> LeInteiro32(std::string_view texto);
+// The same form as a 64-bit signed integer.
+std::optional<int64_t> LeInteiro64(std::string_view texto);
 // As the platform's StrToInt: throws FalhaConversao "'<texto>' is not a valid integer value".
 int32_t StrToInt(std::string_view texto);
 
@@ -36,9 +38,9 @@ struct NumeroDecimal {
   bool EhZero() const;
 };
 
-// "[sign]digits[,digits]" with optional exponent "E[sign]digits" when `aceitaExpoente`
-// (the platform's float reading); no grouping, no blanks. At least one digit is required.
-std::optional<NumeroDecimal> LeDecimal(std::string_view texto, bool aceitaExpoente = false);
+// "[sign]digits[,digits]", the only form of a number the system reads: no exponent, no grouping,
+// no blanks. At least one digit is required.
+std::optional<NumeroDecimal> LeDecimal(std::string_view texto);
 
 // Rounded to `casas` decimal places, half away from zero.
 NumeroDecimal Arredonda(const NumeroDecimal& n, int casas);

@@ -138,6 +138,13 @@ std::string SubstituiTodos(std::string_view texto, std::string_view de, std::str
 std::string Utf8ParaCp1252(std::string_view utf8);
 std::string Cp1252ParaUtf8(std::string_view cp1252);
 
+// False for the five bytes Windows-1252 leaves without a character (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D).
+constexpr bool DefinidoEmCp1252(char c) {
+  auto b = static_cast<unsigned char>(c);
+  return b < 0x80 || b > 0x9F || detalhe::kCp1252Alto[b - 0x80] != 0;
+}
+
 // Length of the valid UTF-8 sequence at s[i], with its code point; 0 when it is not one.
 std::size_t LeSequenciaUtf8(std::string_view s, std::size_t i, char32_t& cp);
 // Every byte belongs to a valid UTF-8 sequence.

@@ -340,9 +340,10 @@ void RegraFormato::AplicaDecimal(std::string& valor, AreaFormato& area) const {
   numero.push_back(',');
   numero.append(area.partes[1]);
   if (EscreveDuasCasasRapido(numero, valor)) return;
-  // Two parts that do not make a number (a thousands point left in the integer part, letters)
-  // leave the value as it was, so that validation refuses it instead of declaring a zero.
-  auto lido = LeDecimal(numero, true);
+  // Two parts that do not make a number (a thousands point left in the integer part, letters,
+  // an exponent) leave the value as it was, so that validation refuses it instead of declaring
+  // a zero or reading 1,5e3 as 1500.
+  auto lido = LeDecimal(numero);
   if (lido) valor = FormataDuasCasas(*lido);
 }
 

@@ -1,6 +1,7 @@
 // versalto-cli converter: a whole source file converted as "&Converter" does it, without a
 // window: the same checks, files, error log, general log and summary.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "shell/cli/Opcoes.h"
 #include "shell/cli/Terminal.h"
 #include "source/execucao/Conversor.h"
+#include "source/execucao/RegistrosDoTexto.h"
 #include "source/planilha/Planilha.h"
 #include "source/previa/LeituraPlanilha.h"
 #include "support/Arquivos.h"
@@ -50,7 +52,8 @@ constexpr const char* kAjuda =
     "      --separador: obrigatório com --tipo separador; só o primeiro caractere separa.\n"
     "      --linha-inicial (padrão 1; 0 também é o primeiro registro) e --linha-final (padrão:\n"
     "        o último registro): números de linha (header-detalhe: da linha do header; planilha:\n"
-    "        da linha da planilha).\n"
+    "        da linha da planilha). Uma faixa sem nenhum registro do arquivo (arquivo vazio,\n"
+    "        linha inicial depois do fim, linha final antes da inicial ou menor que 1) é recusada.\n"
     "      --saida txt (padrão, layout padrão) ou xml (documentos XML).\n"
     "      --gravar-validos sim (padrão) ou nao: a resposta à pergunta \"Deseja gerar conversor\n"
     "        para os registros válidos?\", feita quando há erros e registros válidos.\n"
@@ -92,10 +95,9 @@ std::vector<Opcao> RegrasDasOpcoes(Opcoes& o) {
        }},
       {"--linha-final",
        [&o](const std::string& valor) -> RecusaOpcao {
-         char* fim = nullptr;
-         long long n = std::strtoll(valor.c_str(), &fim, 10);
-         if (valor.empty() || *fim != '\0') return "Linha final inválida: " + valor + ".";
-         o.linhaFinal = n;
+         std::optional<int64_t> n = LeInteiro64(valor);
+         if (!n) return "Linha final inválida: " + valor + ".";
+         o.linhaFinal = *n;
          return std::nullopt;
        }},
       {"--saida",
@@ -119,7 +121,7 @@ std::optional<std::string> ConfereOpcoes(const Opcoes& o) {
   if (!o.tipo) return "Informe o tipo do arquivo (--tipo).";
   if (o.parametrizacao.empty()) return "Informe a parametrização (--parametrizacao).";
   if (o.arquivo.empty()) return "Informe o arquivo de origem (--arquivo).";
-  if (*o.tipo == TipoArquivo::TextoSeparador && (!o.separador || TrimView(*o.separador).empty())) {
+  if (*o.tipo == TipoArquivo::TextoSeparador && !o.separador) {
     return "Informe o separador de campos (--separador).";
   }
   return std::nullopt;
@@ -187,17 +189,53 @@ bool EscolheParametrizacao(Conversor& conversor, const std::string& nome, Dialog
 }
 
 // The workbook, read once: its data columns for the parametrization check of spreadsheets,
-// its sheet for the run.
-bool LePlanilhaDaConversao(Conversor& conversor, Dialogos& dialogos) {
+// its sheet for the run, its rows for the range; nullopt when it cannot be read (the failure has
+// been shown).
+std::optional<ListaLinhas> LePlanilhaDaConversao(Conversor& conversor, Dialogos& dialogos) {
   ConfiguracaoConversao& c = conversor.Configuracao();
   try {
     c.planilha = std::make_shared<const Planilha>(LePlanilha(c.arquivo));
     c.colunasPrevia = c.planilha->QuantidadeColunas();
-    return true;
+    return ListaLinhas{c.planilha->QuantidadeLinhas(), 1, 1};
   } catch (const std::exception& falha) {
     MostraFalha(dialogos, falha);
+    return std::nullopt;
+  }
+}
+
+// The window's line lists hold only the lines of the file, so it never starts a run that
+// converts nothing: the refusal it gives when its boxes hold no such line, for a range that
+// holds none of the source's records; nullopt when it holds one.
+std::optional<std::string_view> RecusaDaFaixa(const ListaLinhas& registros, int64_t primeira,
+                                              int64_t ultima) {
+  if (registros.quantidade == 0 || ultima < 1) return kMensagemLinhaFinal;
+  // A first line of 0 means the first record.
+  primeira = std::max<int64_t>(primeira, 1);
+  if (primeira > registros.Numero(registros.quantidade - 1)) return kMensagemLinhaInicial;
+  int64_t primeiroNaFaixa = (primeira - registros.primeiro + registros.passo - 1) / registros.passo;
+  if (ultima < registros.Numero(primeiroNaFaixa)) return kMensagemLinhaFinal;
+  return std::nullopt;
+}
+
+// The range checked against the records of the source before the run; false when the source
+// cannot be read or the range is refused (the failure or the refusal has been shown). A first
+// line that is no whole number, or is negative, is left to the run's own checks.
+bool ConfereFaixa(Conversor& conversor, Dialogos& dialogos, Dialogos& terminal) {
+  const ConfiguracaoConversao& c = conversor.Configuracao();
+  std::optional<ListaLinhas> registros;
+  if (c.tipo == TipoArquivo::PlanilhaExcel) {
+    registros = LePlanilhaDaConversao(conversor, terminal);
+  } else if (!ExecutaOperacao(dialogos, Operacao::ProcessarArquivo,
+                              [&] { registros = RegistrosDoTexto(c.tipo, c.arquivo); })) {
     return false;
   }
+  if (!registros) return false;
+  std::optional<int32_t> primeira = LeInteiro32(c.linhaInicial);
+  if (!primeira || *primeira < 0) return true;
+  std::optional<std::string_view> recusa =
+      RecusaDaFaixa(*registros, *primeira, c.linhaFinal.value_or(0));
+  if (recusa) dialogos.MostraMensagem(std::string(*recusa), TipoDialogo::Erro);
+  return !recusa;
 }
 
 // The conversion as "&Converter" runs it, its failure shown as the window shows it.
@@ -245,10 +283,7 @@ int Executa(const std::vector<std::string>& argumentos) {
       EhCaminhoXml(o.parametrizacao)
           ? LeArquivoParametrizacao(conversor, o.parametrizacao, terminal)
           : EscolheParametrizacao(conversor, Utf8ParaCp1252(o.parametrizacao), dialogos);
-  if (!carregada) return kSaidaFalha;
-  if (c.tipo == TipoArquivo::PlanilhaExcel && !LePlanilhaDaConversao(conversor, terminal)) {
-    return kSaidaFalha;
-  }
+  if (!carregada || !ConfereFaixa(conversor, dialogos, terminal)) return kSaidaFalha;
   return Converte(conversor, dialogos);
 }
 

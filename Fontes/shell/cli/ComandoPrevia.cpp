@@ -62,7 +62,7 @@ int Executa(const std::vector<std::string>& argumentos) {
   if (auto saida = LeOpcoes(kComando, kAjuda, argumentos, opcoes)) return *saida;
   if (!tipo) return Recusa(kComando, "Informe o tipo do arquivo (--tipo).");
   if (arquivo.empty()) return Recusa(kComando, "Informe o arquivo de origem (--arquivo).");
-  if (*tipo == TipoArquivo::TextoSeparador && (!separador || separador->empty())) {
+  if (*tipo == TipoArquivo::TextoSeparador && !separador) {
     return Recusa(kComando, "Informe o separador de campos (--separador).");
   }
 

@@ -1,5 +1,6 @@
 #include "shell/cli/Comandos.h"
 
+#include "source/texto/SeparadorCampos.h"
 #include "support/Texto.h"
 
 namespace versalto::cli {
@@ -23,7 +24,8 @@ Opcao OpcaoTipo(std::optional<TipoArquivo>& tipo) {
 
 Opcao OpcaoSeparador(std::optional<std::string>& separador) {
   return {"--separador", [&separador](const std::string& valor) -> RecusaOpcao {
-            separador = Utf8ParaCp1252(valor);
+            // Trimmed as the separator dialog takes it: " ; " is ";" and a blank one is none.
+            separador = SeparadorDigitado(Utf8ParaCp1252(valor));
             return std::nullopt;
           }};
 }

@@ -27,7 +27,8 @@ Comando ComandoConverter();
 std::optional<TipoArquivo> TipoPorNome(const std::string& nome);
 
 // The options that more than one command takes: --tipo (the source kind by its name) and
-// --separador (the field separator, in Windows-1252).
+// --separador (the field separator, in Windows-1252, trimmed as the separator dialog trims it;
+// none when it is blank).
 Opcao OpcaoTipo(std::optional<TipoArquivo>& tipo);
 Opcao OpcaoSeparador(std::optional<std::string>& separador);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/Plataforma.h"
 #include "support/Regional.h"
 
 namespace versalto {
@@ -23,6 +24,10 @@ struct EstadoExecucao {
   std::vector<std::string> listaErros;
   // Goes on from run to run; only a spreadsheet run sets it back to zero.
   int sequenciaXml = 0;
+  // The second and the sequence in the name of the last XML document written, by this run or
+  // an earlier one: later names never sort before it.
+  DataHora instanteUltimoXml;
+  int sequenciaUltimoXml = 0;
   bool arquivoGerado = false;
   std::string pastaSaida;
   std::string nomeArquivoSaida;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "model/Catalogo.h"
 #include "source/estado/EstadoRegistro.h"
@@ -27,6 +28,17 @@ class DialogosGuardados : public Dialogos {
     mensagens.append(texto);
   }
   std::string mensagens;
+};
+
+// Hands each value to a function: the sample looks at one row's value as the run validates all.
+template <typename Funcao>
+class DestinoFuncao : public DestinoValores {
+ public:
+  explicit DestinoFuncao(Funcao f) : funcao(std::move(f)) {}
+  void Valida(std::size_t linha, std::string_view valor) override { funcao(linha, valor); }
+
+ private:
+  Funcao funcao;
 };
 
 // The problem lines a validator appended to the record's error text, without the record's
@@ -65,7 +77,7 @@ bool ExtraiRegistro(Extracao& extracao, const FonteAmostra& fonte, int64_t regis
     case TipoArquivo::PlanilhaExcel: {
       const Planilha* planilha = previa.PlanilhaLida();
       if (planilha == nullptr || registro > planilha->QuantidadeLinhas()) return false;
-      extracao.GeraValoresXLS(*planilha, registro);
+      extracao.GeraValoresPlanilha(*planilha, registro);
       return true;
     }
   }
@@ -85,7 +97,7 @@ std::optional<AmostraCampo> AmostraDoCampo(const TabelaParametrizacao& tabela, s
   Validador validador(tabela, TipoSaida::LayoutPadrao, estado, dialogos, fonte.anoAtual);
   const int slot = IndiceCampo(TextoOuVazio(tabela[linha].campo));
   std::optional<AmostraCampo> amostra;
-  Extracao extracao(tabela, estado, [&](std::size_t i, std::string_view valor) {
+  DestinoFuncao destino([&](std::size_t i, std::string_view valor) {
     const std::size_t errosAntes = estado.erros.size();
     dialogos.mensagens.clear();
     std::string falha;
@@ -109,6 +121,7 @@ std::optional<AmostraCampo> AmostraDoCampo(const TabelaParametrizacao& tabela, s
       problemas.append(parte);
     }
   });
+  Extracao extracao(tabela, estado, destino);
   if (!ExtraiRegistro(extracao, fonte, registro)) return std::nullopt;
   return amostra;
 }

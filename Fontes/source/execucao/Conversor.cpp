@@ -138,14 +138,11 @@ ResultadoConversao Conversor::Converte() {
 
 bool Conversor::ValidaParametros() {
   if (StrToInt(configuracao_.linhaInicial) < 0) {
-    dialogos_.MostraMensagem(
-        std::string("É necessário informar a partir de qual linha estão os dados."_cp),
-        TipoDialogo::Erro);
+    dialogos_.MostraMensagem(std::string(kMensagemLinhaInicial), TipoDialogo::Erro);
     return false;
   }
   if (!configuracao_.linhaFinal) {
-    dialogos_.MostraMensagem(std::string("É necessário informar até qual linha estão os dados."_cp),
-                             TipoDialogo::Erro);
+    dialogos_.MostraMensagem(std::string(kMensagemLinhaFinal), TipoDialogo::Erro);
     return false;
   }
   std::vector<std::string> problemas;

@@ -40,6 +40,11 @@ class Validador;
 inline constexpr int64_t kUltimaLinha = std::numeric_limits<int64_t>::max();
 
 inline constexpr std::string_view kLegendaValidando = " Validando as gerações: "_cp;
+// The refusals of a first line below 0 and of a last-line list with nothing picked.
+inline constexpr std::string_view kMensagemLinhaInicial =
+    "É necessário informar a partir de qual linha estão os dados."_cp;
+inline constexpr std::string_view kMensagemLinhaFinal =
+    "É necessário informar até qual linha estão os dados."_cp;
 inline constexpr std::string_view kTituloProblemasParametrizacao =
     "Foram encontrados os seguintes problemas na parametrização:"_cp;
 
