@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -115,7 +116,9 @@ void TFrmErros::resizeEvent(QResizeEvent* evento) {
   GroupBox1->setGeometry(0, 0, width(), height());
   TxtErros->setGeometry(7, 32, 976 + dx, 538 + dy);
   lblLog->move(7, 585 + dy);
-  txtLog->setGeometry(133, 581 + dy, 748 + dx, 21);
+  // The box starts at 133, or after its label where the face standing in for Tahoma is wider.
+  const int inicioLog = std::max(133, lblLog->x() + lblLog->width() + 4);
+  txtLog->setGeometry(inicioLog, 581 + dy, 881 + dx - inicioLog, 21);
   CmdSair->setGeometry(887 + dx, 576 + dy, 96, 30);
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,8 +132,9 @@ void TFrmConversor::MostraRegistroNaPrevia(int64_t numero) {
 
 void TFrmConversor::MostraArquivosGerados(bool executou) {
   const EstadoExecucao& e = conversor->Execucao();
-  const QString pasta = TextoQt(e.pastaSaida);
+  const QString pasta = QDir::cleanPath(TextoQt(e.pastaSaida));
   QStringList partes;
+  QStringList completas;  // the tooltip: the same with whole paths
   if (executou && conversor->Configuracao().saida == TipoSaida::XmlOutros &&
       e.registrosValidos > 0) {
     partes << (e.registrosValidos == 1 ? QStringLiteral("Gerado o documento ")
@@ -142,11 +145,17 @@ void TFrmConversor::MostraArquivosGerados(bool executou) {
     partes << QStringLiteral("Gerado o arquivo ") + TextoQt(e.nomeArquivoSaida);
   }
   const bool gerou = !partes.isEmpty();
-  if (gerou) partes.back() += QStringLiteral(" em ") + pasta;
-  if (!ultimoLogErros.isEmpty()) partes << QStringLiteral("Log de erros: ") + ultimoLogErros;
+  if (gerou) {
+    partes.back() += QStringLiteral(" em ") + pasta;
+    completas << partes.back();
+  }
+  if (!ultimoLogErros.isEmpty()) {
+    partes << QStringLiteral("Log de erros: ") + QFileInfo(ultimoLogErros).fileName();
+    completas << QStringLiteral("Log de erros: ") + ultimoLogErros;
+  }
   lblArquivosGerados->setText(partes.join(QStringLiteral("    ")));
   lblArquivosGerados->setVisible(!partes.isEmpty());
-  lblArquivosGerados->setToolTip(partes.join(QLatin1Char('\n')));
+  lblArquivosGerados->setToolTip(completas.join(QLatin1Char('\n')));
   BtnPastaSaida->setVisible(gerou);
   BtnPastaSaida->setProperty("pasta", pasta);
 }

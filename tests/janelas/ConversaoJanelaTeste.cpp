@@ -243,6 +243,12 @@ class ConversaoJanelaTeste : public QObject {
         registroNaPrevia = selecao->linha;
     });
 
+    // The settings were saved as the run started.
+    QSettings configuracoes(QStringLiteral("OV&E"), QStringLiteral("Versalto"));
+    QCOMPARE(configuracoes.value(QStringLiteral("ArquivoX")).toString(), QStringLiteral("Exemplo"));
+    QCOMPARE(CaminhoDeQt(configuracoes.value(QStringLiteral("Arquivo")).toString()),
+             kExemplos / "embarques_simples.txt");
+
     // The files are the command line's, byte for byte.
     QCOMPARE(NomesNaPasta(b.Cnv()), std::vector<std::string>{kNomeTxt});
     QCOMPARE(Conteudo(b.Cnv() / kNomeTxt), Conteudo(kFixtures / "saida" / "exemplo_esperado.txt"));
@@ -266,6 +272,7 @@ class ConversaoJanelaTeste : public QObject {
     QCOMPARE(chamadas[1].metodo, std::string("MostraMensagem"));
     QVERIFY(chamadas[1].texto.starts_with("Conversão realizada com SUCESSO."_cp));
     QVERIFY(b.Destravada());
+    QCOMPARE(b.janela->focusWidget(), static_cast<QWidget*>(b.C<QPushButton>("CmdProcessar")));
 
     // The status line names the file and the error log; its button opens the output folder.
     const QString status = b.C<QLabel>("lblArquivosGerados")->text();
