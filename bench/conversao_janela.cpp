@@ -56,26 +56,36 @@ int Executa(int argc, char** argv) {
   QElapsedTimer relogio;
   qint64 ultimoPulso = 0;
   qint64 maiorIntervalo = 0;
+  qint64 fimDoMaior = 0;
+  qint64 janelaErros = -1;
   int64_t pulsos = 0;
   QTimer pulso;
   pulso.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pulso, &QTimer::timeout, [&] {
     const qint64 agora = relogio.nsecsElapsed();
-    maiorIntervalo = std::max(maiorIntervalo, agora - ultimoPulso);
+    if (agora - ultimoPulso > maiorIntervalo) {
+      maiorIntervalo = agora - ultimoPulso;
+      fimDoMaior = agora;
+    }
     ultimoPulso = agora;
-    ++pulsos;
-    janela.update();
-    if (auto* erros = qobject_cast<versalto::TFrmErros*>(QApplication::activeModalWidget()))
+    // The window repainted about 30 times a second, as a person would see it.
+    if (++pulsos % 33 == 0) janela.update();
+    if (auto* erros = qobject_cast<versalto::TFrmErros*>(QApplication::activeModalWidget())) {
+      janelaErros = agora;
       erros->done(QDialog::Rejected);
+    }
   });
   pulso.start(1);
   relogio.start();
   janela.findChild<QPushButton*>(QStringLiteral("CmdProcessar"))->click();
   const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
   pulso.stop();
-  std::printf("janela %.3f s intervalo %.1f ms-maior %lld pulsos %lld registros\n", segundos,
-              static_cast<double>(maiorIntervalo) / 1e6, static_cast<long long>(pulsos),
-              static_cast<long long>(janela.Motor().Execucao().totalRegistros));
+  std::printf(
+      "janela %.3f s intervalo %.1f ms-maior %.3f s-fim-do-maior %.3f s-janela-erros %lld pulsos "
+      "%lld registros\n",
+      segundos, static_cast<double>(maiorIntervalo) / 1e6, static_cast<double>(fimDoMaior) / 1e9,
+      static_cast<double>(janelaErros) / 1e9, static_cast<long long>(pulsos),
+      static_cast<long long>(janela.Motor().Execucao().totalRegistros));
   return 0;
 }
 

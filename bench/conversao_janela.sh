@@ -43,7 +43,7 @@ done)
 echo "$resultados"
 echo "$resultados" | awk '
   { if (!($1 in t) || $2 + 0 < t[$1]) t[$1] = $2 + 0 }
-  $1 == "janela" && $4 + 0 > intervalo { intervalo = $4 + 0 }
+  $1 == "janela" && $5 + 0 > intervalo { intervalo = $5 + 0 }
   END {
     printf "melhor tempo: versalto-cli %.2f s, janela %.2f s (%.3f×)\n", t["cli"], t["janela"],
            t["janela"] / t["cli"]

@@ -48,8 +48,15 @@ std::optional<int64_t> RegistroDaLinha(const Previa& log, int64_t linha) {
   return std::nullopt;
 }
 
-TFrmErros::TFrmErros(const JanelaErros& janelaErros, QWidget* dono)
-    : QDialog(dono), janela(janelaErros) {
+std::shared_ptr<const Previa> TFrmErros::LeLog(const std::filesystem::path& log) {
+  return std::make_shared<const Previa>(Previa::DeTexto(ArquivoTexto::Le(log)));
+}
+
+TFrmErros::TFrmErros(const JanelaErros& janelaErros, std::shared_ptr<const Previa> linhasLidas,
+                     QWidget* dono)
+    : QDialog(dono),
+      linhas(linhasLidas ? std::move(linhasLidas) : LeLog(janelaErros.log)),
+      janela(janelaErros) {
   setObjectName(QStringLiteral("FrmErros"));
   setWindowTitle(QStringLiteral("Erros:"));
   setFont(FonteTahoma());
@@ -76,7 +83,6 @@ TFrmErros::TFrmErros(const JanelaErros& janelaErros, QWidget* dono)
   TxtErros->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   TxtErros->setToolTip(
       QStringLiteral("Clique duas vezes num erro para ver o registro na prévia do arquivo."));
-  linhas = std::make_shared<const Previa>(Previa::DeTexto(ArquivoTexto::Le(janela.log)));
   TxtErros->MostraPrevia(linhas, TipoArquivo::Simples);
   connect(TxtErros, &VisaoTexto::LinhaDuploClicada, this, [this](int64_t linha) {
     if (const auto numero = RegistroDaLinha(*linhas, linha)) emit RegistroEscolhido(*numero);

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,13 @@ class TFrmErros : public QDialog {
   static constexpr int kLargura = 1004;
   static constexpr int kAltura = 622;
 
-  // Reads the log's lines; a log that cannot be read throws FalhaArquivo.
-  TFrmErros(const JanelaErros& janela, QWidget* dono = nullptr);
+  // The lines of an error log, read whole; a log that cannot be read throws FalhaArquivo. A run
+  // reads them on its own thread, so the window opens at once however long the list.
+  static std::shared_ptr<const Previa> LeLog(const std::filesystem::path& log);
+
+  // Shows `linhas`, the lines of janela.log (read here when null).
+  explicit TFrmErros(const JanelaErros& janela, std::shared_ptr<const Previa> linhas = nullptr,
+                     QWidget* dono = nullptr);
   ~TFrmErros() override;
 
   VisaoTexto& Erros() const { return *TxtErros; }

@@ -146,7 +146,7 @@ int TFrmConversor::Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDi
 
 void TFrmConversor::MostraJanelaErros(const JanelaErros& janela) {
   CursorDeSeta seta;
-  TFrmErros FrmErros(janela, this);
+  TFrmErros FrmErros(janela, ponte->LogLido(), this);
   connect(&FrmErros, &TFrmErros::RegistroEscolhido, this, &TFrmConversor::MostraRegistroNaPrevia);
   ultimoLogErros = TextoQt(janela.caminhoLog);
   FrmErros.exec();

@@ -5,7 +5,9 @@
 #include <exception>
 #include <memory>
 
+#include "output/FormErros.h"
 #include "shell/QtPainelProgresso.h"
+#include "source/previa/Previa.h"
 
 namespace versalto {
 
@@ -79,7 +81,18 @@ int PonteExecucao::Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDi
 }
 
 void PonteExecucao::MostraJanelaErros(const JanelaErros& janela) {
-  NaJanela([&] { dialogos.MostraJanelaErros(janela); });
+  std::shared_ptr<const Previa> lido;
+  if (naExecucao) lido = TFrmErros::LeLog(janela.log);
+  NaJanela([&] {
+    logLido = std::move(lido);
+    try {
+      dialogos.MostraJanelaErros(janela);
+    } catch (...) {
+      logLido.reset();
+      throw;
+    }
+    logLido.reset();
+  });
 }
 
 void PonteExecucao::IniciaProgresso(const std::string& legenda, int64_t maximo,

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "support/Interacao.h"
@@ -23,6 +24,7 @@
 namespace versalto {
 
 class PainelProgresso;
+class Previa;
 
 class PonteExecucao : public QObject, public Dialogos, public Progresso {
   Q_OBJECT
@@ -45,7 +47,10 @@ class PonteExecucao : public QObject, public Dialogos, public Progresso {
 
   void MostraMensagem(const std::string& texto, TipoDialogo tipo) override;
   int Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) override;
+  // The error log is read on the run's thread; the window shows what was read (LogLido).
   void MostraJanelaErros(const JanelaErros& janela) override;
+  // While the error window of a run is being opened: the log's lines; null otherwise.
+  const std::shared_ptr<const Previa>& LogLido() const { return logLido; }
 
   void IniciaProgresso(const std::string& legenda, int64_t maximo, bool interrompivel) override;
   bool AvancaProgresso() override;
@@ -59,6 +64,7 @@ class PonteExecucao : public QObject, public Dialogos, public Progresso {
   QTimer relogio;
   bool emExecucao = false;
   bool progressoIniciado = false;
+  std::shared_ptr<const Previa> logLido;
   std::atomic<int64_t> passos{0};
   std::atomic<bool> interromper{false};
 };
