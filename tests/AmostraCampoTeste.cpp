@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +142,8 @@ TEST(AmostraCampo, RegistroDeCadaTipo) {
   EXPECT_EQ(terceira->registro, 3);
   EXPECT_EQ(terceira->lido, "D02");
   EXPECT_FALSE(Amostra(hd, "mvtmp_placa", linhas, TipoArquivo::HeaderDetalhe, 4));
+  EXPECT_FALSE(Amostra(hd, "mvtmp_placa", linhas, TipoArquivo::HeaderDetalhe,
+                       std::numeric_limits<int64_t>::max()));
 
   // Delimited text: the field of COLUNA.
   const TabelaParametrizacao csv = Tabela({{"mvtmp_placa", C::Coluna, "2"}});

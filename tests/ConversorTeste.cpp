@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,7 @@ TEST_F(ConversorTeste, FaixaDeLinhasENumerosDosRegistros) {
       {"5", kUltimaLinha, 4, {"Linha 6:", "Linha 8:"}},
       {"7", 20, 2, {"Linha 8:"}},
       {"6", 5, 0, {}},  // first after last: nothing
+      {"2", std::numeric_limits<int64_t>::min(), 0, {}},
   };
   FonteDe(8);
   Modelo("<d>[Numero]</d>");

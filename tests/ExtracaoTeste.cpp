@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -218,6 +219,68 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(caso.param.nome);
     });
 
+// Positions and sizes that are not positive numbers, or that reach past any text: the field is
+// absent and its default applies, and no offset overflows (the sanitizer build runs these too).
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Posicoes, ExtracaoCasos,
+    ::testing::Values(CasoExtracao{"SimplesColunaNegativa", kSimples,
+                                   Linha("Texto(9)", -1, 3, "pad"), "ABCDEFGH", "", "pad"},
+                      CasoExtracao{"SimplesColunaMinima", kSimples,
+                                   Linha("Texto(9)", kMin, 3, "pad"), "ABCDEFGH", "", "pad"},
+                      CasoExtracao{"SimplesColunaMaxima", kSimples,
+                                   Linha("Texto(9)", kMax, 3, "pad"), "ABCDEFGH", "", "pad"},
+                      CasoExtracao{"SimplesTamanhoZero", kSimples, Linha("Texto(9)", 1, 0, "pad"),
+                                   "ABCDEFGH", "", "pad"},
+                      CasoExtracao{"SimplesTamanhoNegativo", kSimples,
+                                   Linha("Texto(9)", 3, -1, "pad"), "ABCDEFGH", "", "pad"},
+                      CasoExtracao{"SimplesTamanhoMinimo", kSimples,
+                                   Linha("Texto(9)", 3, kMin, "pad"), "ABCDEFGH", "", "pad"},
+                      CasoExtracao{"SimplesTamanhoMaximoAteOFim", kSimples,
+                                   Linha("Texto(9)", 3, kMax, "pad"), "ABCDEFGH", "", "CDEFGH"},
+                      CasoExtracao{"SimplesColunaETamanhoMaximos", kSimples,
+                                   Linha("Texto(9)", kMax, kMax, "pad"), "ABCDEFGH", "", "pad"},
+                      CasoExtracao{"SimplesInteiroColunaNegativaPadraoComTraco", kSimples,
+                                   Linha("Inteiro", -3, 2, "7-Sete"), "12345", "", "7"},
+                      CasoExtracao{"HeaderColunaNegativa", kHD,
+                                   Linha("Texto(2)", -5, 2, "p", nulo, "Header"), "H1", "D1", "p"},
+                      CasoExtracao{"DetalheColunaMinima", kHD, Linha("Texto(2)", kMin, kMax, "p"),
+                                   "H1", "D1", "p"},
+                      CasoExtracao{"PlanilhaColunaNegativa", kPlanilha,
+                                   Linha("Texto(9)", -1, nulo, "p"), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaColunaMinima", kPlanilha,
+                                   Linha("Texto(9)", kMin, nulo, "p"), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaColunaMaxima", kPlanilha,
+                                   Linha("Texto(9)", kMax, nulo, "p"), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaPosIniNegativa", kPlanilha,
+                                   Linha("Texto(9)", 2, 2, "p", -1), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaPosIniMinimaSemTamanho", kPlanilha,
+                                   Linha("Texto(9)", 2, nulo, "p", kMin), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaPosIniMaxima", kPlanilha,
+                                   Linha("Texto(9)", 2, 2, "p", kMax), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaTamanhoNegativo", kPlanilha,
+                                   Linha("Texto(9)", 2, -1, "p", 3), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaTamanhoMinimo", kPlanilha,
+                                   Linha("Texto(9)", 2, kMin, "p", 3), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaTamanhoMaximoAteOFim", kPlanilha,
+                                   Linha("Texto(9)", 2, kMax, "p", 3), "x|ABCDEF", "", "CDEF"},
+                      CasoExtracao{"PlanilhaPosIniETamanhoMaximos", kPlanilha,
+                                   Linha("Texto(9)", 2, kMax, "p", kMax), "x|ABCDEF", "", "p"},
+                      CasoExtracao{"PlanilhaInteiroColunaMinima", kPlanilha,
+                                   Linha("Inteiro", kMin, nulo, "1-Sim"), "12", "", "1"},
+                      CasoExtracao{"PlanilhaDataColunaNegativa", kPlanilha,
+                                   Linha("Data", -1, nulo, "01/01/2020"), "02/03/2021", "",
+                                   "01/01/2020"},
+                      CasoExtracao{"SeparadorColunaMinima", kSeparador,
+                                   Linha("Texto(5)", kMin, nulo, "p"), "a;b", "", "p"},
+                      CasoExtracao{"SeparadorColunaMaxima", kSeparador,
+                                   Linha("Texto(5)", kMax, nulo, "p"), "a;b", "", "p"}),
+    [](const ::testing::TestParamInfo<CasoExtracao>& caso) {
+      return std::string(caso.param.nome);
+    });
+
 // The catalogue's rows with positions in a fixed-width line.
 TabelaParametrizacao TabelaDeTres(std::string tipoDoNumero = "Inteiro") {
   TabelaParametrizacao t;
@@ -323,6 +386,20 @@ TEST(Extracao, LinhaDoArmazemForaDoArquivoFalha) {
   EXPECT_EQ(entregues, (std::vector<std::string>{"9", "21", "0"}));
   EXPECT_THROW(extracao.GeraValoresCSV(linhas, 3, ";"), Falha);
   EXPECT_THROW(extracao.GeraValoresCSV(linhas, 0, ";"), Falha);
+}
+
+TEST(Extracao, LinhaDaPlanilhaQueNaoEPosicaoNaoLeCelula) {
+  TabelaParametrizacao tabela;
+  tabela.Inclui(Linha("Texto(9)", 1, nulo, "p"));
+  EstadoRegistro registro;
+  std::vector<std::string> entregues;
+  DestinoFuncao destino([&](std::size_t, std::string_view v) { entregues.emplace_back(v); });
+  Extracao extracao(tabela, registro, destino);
+  const Planilha planilha = PlanilhaDeUmaLinha({"A1"});
+  for (int64_t numero : {int64_t{0}, int64_t{-1}, std::numeric_limits<int64_t>::min()})
+    extracao.GeraValoresPlanilha(planilha, numero);
+  extracao.GeraValoresPlanilha(planilha, 1);
+  EXPECT_EQ(entregues, (std::vector<std::string>{"p", "p", "p", "A1"}));
 }
 
 TEST(Extracao, ComOValidadorDeVerdade) {

@@ -147,7 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTrecho{"SemColuna", TA::Simples, {0, 0, 3}, {}},
         CasoTrecho{"SemTamanho", TA::Simples, {5, 0, 0}, {}},
         CasoTrecho{"PlanilhaSemTamanho", TA::PlanilhaExcel, {2, 3, 0}, {}},
-        CasoTrecho{"SeparadorSemCampo", TA::TextoSeparador, {0, 0, 0}, {}}),
+        CasoTrecho{"SeparadorSemCampo", TA::TextoSeparador, {0, 0, 0}, {}},
+        // The preview counts in 64 bits; the table holds 32: what does not fit is refused, never
+        // cut down to its low bits.
+        CasoTrecho{
+            "TamanhoMaximoDaTabela", TA::Simples, {1, 0, 2147483647}, {"1", "9", "2147483647"}},
+        CasoTrecho{"TamanhoAlemDaTabela", TA::Simples, {5, 0, (int64_t{1} << 32) + 3}, {}},
+        CasoTrecho{"ColunaAlemDaTabela", TA::HeaderDetalhe, {int64_t{1} << 31, 0, 3}, {}},
+        CasoTrecho{"PlanilhaPosicaoNegativa", TA::PlanilhaExcel, {2, -1, 2}, {}},
+        CasoTrecho{"PlanilhaPosicaoAlemDaTabela", TA::PlanilhaExcel, {2, int64_t{1} << 40, 2}, {}},
+        CasoTrecho{
+            "SeparadorCampoAlemDaTabela", TA::TextoSeparador, {(int64_t{1} << 32) + 4, 0, 0}, {}}),
     [](const testing::TestParamInfo<CasoTrecho>& i) { return std::string(i.param.nome); });
 
 TEST(MarcaTrecho, AvisaAsCelulasGravadas) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/Erros.h"
+#include "support/Posicoes.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
 
@@ -61,17 +62,20 @@ void MarcaTrecho(TabelaParametrizacao& tabela, std::size_t linha, TipoArquivo ti
   const bool planilha = tipo == TipoArquivo::PlanilhaExcel;
   const bool separador = tipo == TipoArquivo::TextoSeparador;
   const bool comTamanho = !separador && (!planilha || trecho.posicao != 0);
-  if (trecho.coluna < 1 || trecho.posicao < 0 || (comTamanho && trecho.tamanho < 1)) {
+  const std::optional<int32_t> coluna = PosicaoDaTabela(trecho.coluna);
+  const std::optional<int32_t> posicao = PosicaoDaTabela(trecho.posicao);
+  const std::optional<int32_t> tamanho = PosicaoDaTabela(trecho.tamanho);
+  if (!coluna || (planilha && comTamanho && !posicao) || (comTamanho && !tamanho)) {
     throw Falha(std::string("O trecho marcado não é válido: coluna "_cp) +
                 std::to_string(trecho.coluna) + ", tamanho " + std::to_string(trecho.tamanho) +
                 ".");
   }
-  l.coluna = trecho.coluna;
+  l.coluna = coluna;
   if (planilha) {
-    l.posIni = comTamanho ? std::optional<int32_t>(trecho.posicao) : std::nullopt;
-    l.tamanho = comTamanho ? std::optional<int32_t>(trecho.tamanho) : std::nullopt;
+    l.posIni = comTamanho ? posicao : std::nullopt;
+    l.tamanho = comTamanho ? tamanho : std::nullopt;
   } else if (!separador) {
-    l.tamanho = trecho.tamanho;
+    l.tamanho = tamanho;
   }
   Grava(tabela, linha, std::move(l));
 }

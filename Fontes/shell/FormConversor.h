@@ -40,10 +40,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
-class QTableView;
 
 namespace versalto {
 
+class EditorGrade;
+class GradeParametrizacao;
 class GradePrevia;
 class ModeloLinhas;
 class ModeloTabela;
@@ -160,6 +161,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   void StgXlsCelulaAtual();
   void MostraTrechoMarcado(const QString& leitura);
   void BtnMarcarCampoClick();
+  // The live sample reads the first record chosen of the file shown.
+  void AtualizaAmostra();
 
   Dialogos& dialogos;
 
@@ -194,10 +197,13 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   QGroupBox* GroupBox3 = nullptr;
   QComboBox* CmbArquivos = nullptr;
   QPushButton* CmdSalvar = nullptr;
-  QTableView* GrdTemp = nullptr;
+  GradeParametrizacao* GrdTemp = nullptr;
   QPushButton* BtnEditCondicao = nullptr;
   QPushButton* BtnEditFormat = nullptr;
   QLineEdit* edtObservacao = nullptr;
+  QLabel* lblAmostra = nullptr;
+  // The Editar buttons, the note and the live sample around the grid.
+  EditorGrade* editorGrade = nullptr;
 
   TFrmSeparador* FrmSeparador = nullptr;
   ModeloLinhas* modeloLinhas = nullptr;

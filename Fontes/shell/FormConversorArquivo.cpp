@@ -164,6 +164,7 @@ void TFrmConversor::MostraEstadoPrevia(EstadoPrevia estado) {
   TXTArqTexto->setVisible(texto);
   StgXls->setVisible(grade);
   MostraInformacaoArquivo();
+  AtualizaAmostra();
   ProcessaMensagens();
 }
 
@@ -179,6 +180,7 @@ void TFrmConversor::LiberaPrevia() {
   trechoMarcado.reset();
   MostraTrechoMarcado(QString());
   lblInformacaoArquivo->clear();
+  AtualizaAmostra();
 }
 
 void TFrmConversor::AtualizaStatus(std::string_view mensagem) {

@@ -16,8 +16,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "model/QtGradeParametrizacao.h"
 #include "model/QtModeloTabela.h"
 #include "shell/FormConversor.h"
+#include "shell/QtEditorGrade.h"
 #include "shell/QtPainelProgresso.h"
 #include "source/previa/QtGradePrevia.h"
 #include "source/previa/QtModeloLinhas.h"
@@ -230,30 +232,27 @@ QWidget* TFrmConversor::CriaAreaParametrizacao() {
   linha->addStretch(1);
   leiaute->addLayout(linha);
 
-  GrdTemp = Nomeia(new QTableView(GroupBox3), "GrdTemp", QStringLiteral("Parametrização"));
-  GrdTemp->setSelectionMode(QAbstractItemView::SingleSelection);
-  GrdTemp->setSelectionBehavior(QAbstractItemView::SelectItems);
-  GrdTemp->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
-  GrdTemp->verticalHeader()->setDefaultSectionSize(18);
-  GrdTemp->verticalHeader()->hide();
-  GrdTemp->horizontalHeader()->setHighlightSections(false);
+  GrdTemp = Nomeia(new GradeParametrizacao(GroupBox3), "GrdTemp", QStringLiteral("Parametrização"));
   GrdTemp->setMinimumHeight(120);
   leiaute->addWidget(GrdTemp, 1);
 
+  // The Editar buttons float over the focused cell of the grid (EditorGrade places them).
   BtnEditCondicao = Botao(QStringLiteral("Editar"), "BtnEditCondicao", GroupBox3);
   BtnEditFormat = Botao(QStringLiteral("Editar"), "BtnEditFormat", GroupBox3);
-  BtnEditCondicao->hide();
-  BtnEditFormat->hide();
 
   edtObservacao = Nomeia(new QLineEdit(GroupBox3), "edtObservacao", QStringLiteral("Observações"));
-  edtObservacao->setReadOnly(true);
   leiaute->addWidget(edtObservacao);
+  lblAmostra = Nomeia(new QLabel(GroupBox3), "lblAmostra", QStringLiteral("Amostra do campo"));
+  leiaute->addWidget(lblAmostra);
   return GroupBox3;
 }
 
 void TFrmConversor::ConectaControles() {
-  GrdTemp->setModel(modeloTabela.get());
+  GrdTemp->DefineModelo(modeloTabela.get());
+  editorGrade = new EditorGrade(
+      EditorGrade::Controles{GrdTemp, BtnEditFormat, BtnEditCondicao, edtObservacao, lblAmostra},
+      *this, this);
+  editorGrade->DefineTelefoneSuporte(TelefoneSuporteConfigurado());
   connect(CmbTipoArquivo, &QComboBox::activated, this, &TFrmConversor::CmbTipoArquivoClick);
   connect(BtnArquivo, &QPushButton::clicked, this, &TFrmConversor::BtnArquivoClick);
   connect(TxtArquivo, &QLineEdit::textChanged, this, &TFrmConversor::TxtArquivoChange);
@@ -268,16 +267,7 @@ void TFrmConversor::ConectaControles() {
   connect(modeloTabela.get(), &ModeloTabela::FalhaEdicao, this, [this](const QString& mensagem) {
     MostraMensagem(TextoCp1252(mensagem), TipoDialogo::Erro);
   });
-  // The note of the current row (the grid editor refines when it is refreshed).
-  connect(GrdTemp->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& atual) {
-            edtObservacao->setText(
-                atual.isValid()
-                    ? modeloTabela->index(atual.row(), static_cast<int>(ColunaTabela::Observacao))
-                          .data()
-                          .toString()
-                    : QString());
-          });
+  connect(CmbLinha, &QComboBox::currentTextChanged, this, &TFrmConversor::AtualizaAmostra);
 }
 
 void TFrmConversor::PosicionaAreaPrevia() {

@@ -12,8 +12,10 @@
 
 #include "model/FormSalvar.h"
 #include "model/GravacaoGrade.h"
+#include "model/QtGradeParametrizacao.h"
 #include "model/QtModeloTabela.h"
 #include "shell/FormConversor.h"
+#include "shell/QtEditorGrade.h"
 #include "source/previa/QtGradePrevia.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "support/MostraFalha.h"
@@ -97,8 +99,7 @@ void TFrmConversor::TXTArqTextoSelectionChange(const std::optional<LeituraSeleca
     MostraTrechoMarcado(QString());
     return;
   }
-  trechoMarcado = TrechoMarcado{static_cast<int32_t>(leitura->coluna), 0,
-                                static_cast<int32_t>(leitura->tamanho)};
+  trechoMarcado = TrechoMarcado{leitura->coluna, 0, leitura->tamanho};
   registroMarcado = std::string(leitura->registro);
   QString texto;
   if (TipoSelecionado() == TipoArquivo::HeaderDetalhe)
@@ -155,6 +156,14 @@ void TFrmConversor::BtnMarcarCampoClick() {
   } catch (const std::exception& falha) {
     MostraFalha(*this, falha);
   }
+}
+
+void TFrmConversor::AtualizaAmostra() {
+  if (editorGrade == nullptr) return;
+  bool numero = false;
+  const qlonglong primeira = CmbLinha->currentText().trimmed().toLongLong(&numero);
+  editorGrade->DefineFonte(TipoSelecionado(), previa.previa, SeparadorCampos,
+                           numero && primeira > 0 ? primeira : 1);
 }
 
 }  // namespace versalto

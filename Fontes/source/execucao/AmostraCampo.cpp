@@ -64,7 +64,7 @@ bool ExtraiRegistro(Extracao& extracao, const FonteAmostra& fonte, int64_t regis
       extracao.GeraValores(previa.LinhaTexto(static_cast<std::size_t>(registro - 1)), registro);
       return true;
     case TipoArquivo::HeaderDetalhe:
-      if (registro + 1 > linhas) return false;
+      if (registro >= linhas) return false;  // the detail line is registro + 1
       extracao.GeraValoresHeaderDetalhe(previa.LinhaTexto(static_cast<std::size_t>(registro - 1)),
                                         registro,
                                         previa.LinhaTexto(static_cast<std::size_t>(registro)));

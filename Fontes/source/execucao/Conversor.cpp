@@ -84,7 +84,9 @@ class Travamento {
 }  // namespace
 
 int64_t Conversor::Faixa::Quantidade(int64_t existentes) const {
-  return std::max<int64_t>(0, std::min(ultima, existentes) - primeira + 1);
+  // Compared before subtracting: a last line far below the first must not wrap round.
+  const int64_t fim = std::min(ultima, existentes);
+  return fim < primeira ? 0 : fim - primeira + 1;
 }
 
 Conversor::Conversor(Dialogos& dialogos, Progresso& progresso)

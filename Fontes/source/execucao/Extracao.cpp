@@ -7,20 +7,12 @@
 #include "model/Catalogo.h"
 #include "source/texto/Split.h"
 #include "support/Erros.h"
+#include "support/Posicoes.h"
 #include "support/Texto.h"
 
 namespace versalto {
 
 namespace {
-
-// The platform's Copy: `quantidade` characters from the 1-based position `posicao`, fewer or none
-// when the text is shorter; a position below 1 counts from the first character.
-[[gnu::always_inline]] inline std::string_view Copia(std::string_view s, int64_t posicao,
-                                                     int64_t quantidade) {
-  if (posicao < 1) posicao = 1;
-  if (quantidade <= 0 || posicao > static_cast<int64_t>(s.size())) return {};
-  return s.substr(static_cast<std::size_t>(posicao - 1), static_cast<std::size_t>(quantidade));
-}
 
 std::string_view AntesDoTraco(std::string_view s) {
   return s.substr(0, s.find('-'));
@@ -107,15 +99,12 @@ void Extracao::GuardaCamposChave(std::size_t linha) {
   }
 }
 
-// Fixed-width kinds: the cut, trimmed, when position and size are given; the default otherwise.
-// Inlined into the walk, like the cut and the trim: it runs for every field.
+// Fixed-width kinds: the cut, trimmed, when position and size are positive; the default
+// otherwise. Inlined into the walk, like the cut and the trim: it runs for every field.
 [[gnu::always_inline]] inline std::string_view Extracao::ValorPosicional(const Regra& r,
                                                                          std::string_view linha) {
-  if (r.coluna != 0 && r.tamanho != 0) {
-    std::string_view v = TrimView(Copia(linha, r.coluna, r.tamanho));
-    if (!v.empty()) return v;
-  }
-  return r.padraoDefault;
+  std::string_view v = TrimView(TrechoNaPosicao(linha, r.coluna, r.tamanho));
+  return v.empty() ? r.padraoDefault : v;
 }
 
 std::string Extracao::Rastro(std::size_t linha, int64_t numeroLinha, std::string_view texto) const {
@@ -176,35 +165,38 @@ void Extracao::GeraValoresCSV(const ArquivoTexto& linhas, int64_t numeroLinha,
   GeraValoresCSV(linhas.Linha(static_cast<std::size_t>(numeroLinha - 1)), numeroLinha, separador);
 }
 
-std::string_view Extracao::CelulaDaLinha(int32_t coluna) const {
+std::string_view Extracao::CelulaDaColuna(int32_t coluna) const {
+  std::optional<int32_t> indice = IndiceDaPosicao(coluna);
+  if (!indice) return {};
   auto achada = std::lower_bound(
-      celulas_.begin(), celulas_.end(), coluna,
+      celulas_.begin(), celulas_.end(), *indice,
       [](const Planilha::CelulaDaLinha& c, int32_t col) { return c.coluna < col; });
-  if (achada == celulas_.end() || achada->coluna != coluna) return {};
+  if (achada == celulas_.end() || achada->coluna != *indice) return {};
   return achada->texto;
 }
 
 // Sheets, by type family: text cut by POSINI/TAMANHO and trimmed; integers fall back to the
-// default after the dash rule; dates, times and decimals to PADRAO whole.
+// default after the dash rule; dates, times and decimals to PADRAO whole. A COLUNA, a POSINI or
+// (with a POSINI) a TAMANHO that is not positive reads nothing, so the default applies; 0 is
+// "not given": no POSINI keeps the whole cell, no TAMANHO keeps the rest of it.
 std::string_view Extracao::ValorPlanilha(const Regra& r) const {
-  std::string_view celula = r.coluna != 0 ? CelulaDaLinha(r.coluna - 1) : std::string_view();
+  std::string_view celula = CelulaDaColuna(r.coluna);
   switch (r.familia) {
     case FamiliaTipo::Texto: {
       std::string_view v = celula;
       if (r.posIni != 0) {
-        v = Copia(v, r.posIni, r.tamanho != 0 ? r.tamanho : std::numeric_limits<int64_t>::max());
+        v = TrechoNaPosicao(v, r.posIni,
+                            r.tamanho != 0 ? r.tamanho : std::numeric_limits<int64_t>::max());
       }
       if (EmBranco(v)) v = r.padrao;
       return TrimView(v);
     }
     case FamiliaTipo::Inteiro:
-      if (r.coluna == 0 || EmBranco(celula)) return r.padraoDefault;
-      return celula;
+      return EmBranco(celula) ? r.padraoDefault : celula;
     case FamiliaTipo::Data:
     case FamiliaTipo::Hora:
     case FamiliaTipo::Decimal:
-      if (r.coluna == 0 || EmBranco(celula)) return r.padrao;
-      return celula;
+      return EmBranco(celula) ? r.padrao : celula;
     case FamiliaTipo::Nenhuma:
       break;
   }
@@ -212,7 +204,8 @@ std::string_view Extracao::ValorPlanilha(const Regra& r) const {
 }
 
 void Extracao::GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha) {
-  celulas_ = planilha.CelulasDaLinha(numeroLinha - 1);
+  std::optional<int64_t> linha = IndiceDaPosicao(numeroLinha);
+  celulas_ = linha ? planilha.CelulasDaLinha(*linha) : std::vector<Planilha::CelulaDaLinha>();
   std::size_t atual = 0;
   Percorre(numeroLinha, atual, [this](const Regra& r) { return ValorPlanilha(r); });
 }

@@ -46,7 +46,7 @@ class Extracao {
   enum class Chave { Nenhuma, Numero, Ramo, CpfMotorista };
   struct Regra {
     FamiliaTipo familia = FamiliaTipo::Nenhuma;
-    // Position columns when given (not null and not 0); 0 otherwise.
+    // Position columns as the table holds them, 0 for null.
     int32_t coluna = 0;
     int32_t tamanho = 0;
     int32_t posIni = 0;
@@ -63,7 +63,7 @@ class Extracao {
   static std::string_view ValorPosicional(const Regra& r, std::string_view linha);
   std::string_view ValorSeparado(const Regra& r) const;
   std::string_view ValorPlanilha(const Regra& r) const;
-  std::string_view CelulaDaLinha(int32_t coluna) const;
+  std::string_view CelulaDaColuna(int32_t coluna) const;
   std::string Rastro(std::size_t linha, int64_t numeroLinha, std::string_view texto) const;
 
   const TabelaParametrizacao& tabela_;
