@@ -18,6 +18,7 @@
 #include <exception>
 #include <optional>
 
+#include "model/QtGradeParametrizacao.h"
 #include "shell/FormConversor.h"
 #include "shell/QtPainelProgresso.h"
 #include "shell/QtPonteExecucao.h"
