@@ -4,7 +4,8 @@
 #      of every tracked C++ file (scripts/verifica-formato.sh);
 #   1. the normal build: core tests, command-line tests, the windows' tests (Qt Test, offscreen),
 #      benchmarks compiled;
-#   2. the Release build a user makes by hand, compiled only;
+#   2. the Release build a user makes by hand, compiled, and its Debian package made and checked
+#      as installed (scripts/verifica-pacote.sh);
 #   3. the core and window tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   4. a short run of every libFuzzer target (clang).
 # Every build here treats warnings as errors (VERSALTO_AVISOS_COMO_ERROS).
@@ -34,6 +35,9 @@ echo "== Compilação Release"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERSALTO_AVISOS_COMO_ERROS=ON \
   >/dev/null
 cmake --build build-release -j "$jobs"
+
+echo "== Pacote Debian"
+scripts/verifica-pacote.sh build-release
 
 echo "== Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERSALTO_SANITIZADORES=ON \

@@ -3,7 +3,10 @@
 dialog_*.bmp (128 x 128, 24-bit, on the dialog's gray) and the two button glyphs (PNG with
 transparency). Every shape is a signed distance field, so edges are smooth at any size.
 
-Usage: scripts/desenha_imagens.py [FOLDER]   (default: Fontes/support/Img beside this script)"""
+Also the program's icon, versalto-<n>.png at the sizes of the icon theme (n x n, transparent).
+
+Usage: scripts/desenha_imagens.py [FOLDER]   (default: Fontes/support/Img beside this script)
+       scripts/desenha_imagens.py --icone [FOLDER]   (default: pacote/icones)"""
 
 import math
 import struct
@@ -416,9 +419,64 @@ def glifo_cancelar(t):
     t.pinta(traco([(29, 11), (11, 29)], 6.5), (210, 44, 40))
 
 
+# ---- The program's icon -----------------------------------------------------------------------
+
+
+class TelaEscalada(Tela):
+    """A canvas of any size painted with the 128 x 128 coordinates of the pictures above."""
+
+    def __init__(self, tamanho):
+        super().__init__(tamanho, tamanho)
+        self.k = tamanho / 128
+
+    def _escala(self, distancia, cor, caixa):
+        k = self.k
+        d = lambda x, y: distancia(x / k, y / k) * k
+        c = (lambda x, y: cor(x / k, y / k)) if callable(cor) else cor
+        return d, c, caixa and tuple(v * k for v in caixa)
+
+    def pinta(self, distancia, cor, caixa=None, opacidade=1.0):
+        d, c, cx = self._escala(distancia, cor, caixa)
+        super().pinta(d, c, cx, opacidade)
+
+    def sombra(self, distancia, caixa, dx=3, dy=4, desfoque=5.0, opacidade=0.35):
+        d, _, cx = self._escala(distancia, None, caixa)
+        k = self.k
+        super().sombra(d, cx, dx * k, dy * k, max(1.0, desfoque * k), opacidade)
+
+
+def icone(t):
+    """A declaration sheet of records, and the blue disc with an arrow: a file converted."""
+    folha = poligono([(22, 10), (74, 10), (94, 30), (94, 112), (22, 112)], 3)
+    t.sombra(folha, (19, 7, 97, 115))
+    t.pinta(folha, degrade((252, 252, 250), (222, 226, 234), 10, 112), TODA)
+    t.pinta(poligono([(74, 10), (94, 30), (74, 30)], 1), (188, 196, 212), TODA)
+    for y, fim in ((44, 78), (58, 70), (72, 78), (86, 62)):
+        t.pinta(traco([(34, y), (fim, y)], 6), (120, 132, 156), TODA)
+    selo = circulo(90, 90, 32)
+    t.sombra(selo, (58, 58, 122, 122))
+    t.pinta(selo, degrade(hexa("#5b9bf0"), hexa("#1f5cb8"), 58, 122), TODA)
+    t.pinta(traco([(74, 90), (104, 90)], 9), BRANCO, TODA)
+    t.pinta(traco([(92, 76), (106, 90), (92, 104)], 9), BRANCO, TODA)
+
+
+TAMANHOS_ICONE = (16, 24, 32, 48, 64, 128, 256)
+
+
+def desenha_icone(pasta):
+    pasta.mkdir(parents=True, exist_ok=True)
+    for tamanho in TAMANHOS_ICONE:
+        tela = TelaEscalada(tamanho)
+        icone(tela)
+        grava_png(tela, pasta / f"versalto-{tamanho}.png")
+
+
 def main():
-    pasta = Path(sys.argv[1]) if len(sys.argv) > 1 else (
-        Path(__file__).resolve().parent.parent / "Fontes" / "support" / "Img")
+    raiz = Path(__file__).resolve().parent.parent
+    if len(sys.argv) > 1 and sys.argv[1] == "--icone":
+        desenha_icone(Path(sys.argv[2]) if len(sys.argv) > 2 else raiz / "pacote" / "icones")
+        return
+    pasta = Path(sys.argv[1]) if len(sys.argv) > 1 else raiz / "Fontes" / "support" / "Img"
     pasta.mkdir(parents=True, exist_ok=True)
     for nome, desenha in DIALOGOS.items():
         tela = Tela(128, 128, CINZA_DIALOGO)

@@ -6,7 +6,9 @@ set -euo pipefail
 pacotes=(build-essential cmake ninja-build pkg-config libpugixml-dev libzip-dev zlib1g-dev
   qt6-base-dev)
 if [[ "${1:-}" == "--testes" ]]; then
-  pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format)
+  # file and dpkg-dev (in build-essential) make the Debian package; desktop-file-utils checks it.
+  pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format file
+    desktop-file-utils)
 fi
 
 faltando=()

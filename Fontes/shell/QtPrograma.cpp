@@ -1,8 +1,10 @@
 #include "shell/QtPrograma.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QtDebug>
 
+#include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
 #include "support/QtImagensDialogo.h"
 #include "support/Skin.h"
@@ -10,7 +12,18 @@
 
 namespace versalto {
 
+void NomeiaAplicacao() {
+  QCoreApplication::setOrganizationName(QString::fromUtf8(kNomeOrganizacao));
+  QCoreApplication::setApplicationName(QString::fromUtf8(kNomeAplicacao));
+  QGuiApplication::setDesktopFileName(QStringLiteral("versalto"));
+  QIcon icone;
+  for (int tamanho : {16, 24, 32, 48, 64, 128, 256})
+    icone.addFile(QStringLiteral(":/icone/versalto-%1.png").arg(tamanho));
+  QGuiApplication::setWindowIcon(icone);
+}
+
 bool IniciaPrograma(InstanciaUnica& instancia, Dialogos& dialogos) {
+  NomeiaAplicacao();
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Versalto"));
   CarregaSkin(PastaPrograma() / "SKIN.CFG");
   if (!instancia.Adquire()) {

@@ -8,6 +8,10 @@
 
 namespace versalto {
 
+// The names Qt keeps for the application (organization "OV&E", application "Versalto": its
+// per-user folders follow them), its menu entry versalto.desktop and the icon of its windows.
+void NomeiaAplicacao();
+
 // False when another copy runs: its message has been shown, and the program ends.
 bool IniciaPrograma(InstanciaUnica& instancia, Dialogos& dialogos);
 

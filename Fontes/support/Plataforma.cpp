@@ -9,6 +9,8 @@
 #include <ctime>
 #include <thread>
 
+#include "support/PastasPrograma.h"
+
 namespace versalto {
 
 namespace {
@@ -48,6 +50,10 @@ std::filesystem::path PastaPrograma() {
   if (const char* env = std::getenv("VERSALTO_PASTA"); env != nullptr && *env != '\0') {
     return std::filesystem::absolute(env).lexically_normal();
   }
+  return PastaProgramaPadrao(DescreveExecutavel(PastaExecutavel()));
+}
+
+std::filesystem::path PastaExecutavel() {
   std::error_code erro;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", erro);
   if (erro) return std::filesystem::current_path();

@@ -19,9 +19,12 @@ struct DataHora {
 };
 
 // The program folder P: set by DefinePastaPrograma (the CLI's --pasta-programa), else the
-// environment variable VERSALTO_PASTA, else the executable's folder.
+// environment variable VERSALTO_PASTA, else PastaProgramaPadrao (support/PastasPrograma.h): the
+// executable's folder for a portable copy, the per-user folder for an installed program.
 std::filesystem::path PastaPrograma();
 void DefinePastaPrograma(const std::filesystem::path& pasta);
+// The folder of the running executable (the current folder when the system cannot tell).
+std::filesystem::path PastaExecutavel();
 
 // The host name, at most 15 characters; "" when the system cannot tell it.
 std::string NomeComputador();

@@ -28,8 +28,10 @@ void MostraAjuda(std::FILE* destino) {
     std::fputs("\n", destino);
   }
   std::fputs(
-      "A pasta do programa (P) é a pasta do executável, ou a indicada pela variável de ambiente\n"
-      "VERSALTO_PASTA. Saída 2: comando recusado ou falha (mensagem na saída de erros).\n",
+      "A pasta do programa (P) é a indicada pela variável de ambiente VERSALTO_PASTA; senão a\n"
+      "pasta do executável numa cópia portátil, ou, no programa instalado, a pasta do usuário\n"
+      "$XDG_DATA_HOME/OV&E/Versalto/programa (~/.local/share/OV&E/Versalto/programa).\n"
+      "Saída 2: comando recusado ou falha (mensagem na saída de erros).\n",
       destino);
 }
 
