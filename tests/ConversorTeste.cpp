@@ -125,6 +125,50 @@ TEST_F(ConversorTeste, XmlSemModeloRecusaSemTocarEmNada) {
   EXPECT_EQ(conversor.Execucao().totalRegistros, 0);
 }
 
+// The controls of a run are locked only once the start checks pass, and unlocked on every way
+// out after that (a refusal of the check, a failure) before any summary is shown.
+TEST_F(ConversorTeste, TravaDepoisDasChecagensEDestravaEmTodaSaida) {
+  struct Caso {
+    const char* nome;
+    std::string parametrizacao;
+    std::string linhaInicial;
+    std::string fonte;
+    std::vector<std::string> esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"recusada no inicio", " ", "1", "0001SP\r\n", {"msg"}},
+      {"recusada na checagem", "Pequena", "-1", "0001SP\r\n", {"trava", "msg", "destrava"}},
+      {"falha", "Pequena", "abc", "0001SP\r\n", {"trava", "destrava"}},
+      {"concluida", "Pequena", "1", "0001SP\r\n", {"trava", "destrava", "msg"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    InteracaoFalsa falsa;
+    Conversor c(falsa, falsa);
+    c.Modelo().CdsTemp() = TabelaPequena();
+    c.Configuracao() = conversor.Configuracao();
+    c.Configuracao().parametrizacao = caso.parametrizacao;
+    c.Configuracao().linhaInicial = caso.linhaInicial;
+    Fonte(caso.fonte);
+    std::vector<std::string> passos;
+    std::size_t mensagensVistas = 0;
+    auto anota = [&](const char* passo) {
+      for (; mensagensVistas < falsa.Mensagens().size(); ++mensagensVistas)
+        passos.emplace_back("msg");
+      passos.emplace_back(passo);
+    };
+    c.DefineTravamento([&] { anota("trava"); }, [&] { anota("destrava"); });
+    try {
+      c.Converte();
+    } catch (const Falha&) {
+    }
+    // Messages after the last step.
+    for (; mensagensVistas < falsa.Mensagens().size(); ++mensagensVistas)
+      passos.emplace_back("msg");
+    EXPECT_EQ(passos, caso.esperado);
+  }
+}
+
 TEST_F(ConversorTeste, SemParametrizacaoRecusa) {
   conversor.Configuracao().parametrizacao = "  ";
   EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);

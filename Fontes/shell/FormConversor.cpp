@@ -13,8 +13,10 @@
 #include <exception>
 
 #include "model/QtModeloTabela.h"
+#include "output/FormErros.h"
 #include "shell/QtConfiguracoes.h"
 #include "shell/QtPainelProgresso.h"
+#include "shell/QtPonteExecucao.h"
 #include "support/Inicializacao.h"
 #include "support/MostraFalha.h"
 #include "support/QtTexto.h"
@@ -39,10 +41,12 @@ TFrmConversor::TFrmConversor(Dialogos& dialogosUsados, QWidget* pai)
     : QMainWindow(pai), dialogos(dialogosUsados) {
   setObjectName(QStringLiteral("FrmConversor"));
   CriaControles();
-  conversor = std::make_unique<Conversor>(static_cast<Dialogos&>(*this), *PnlProgresso);
-  conversor->DefineSalvaConfiguracoes([this] { SalvaConfiguracoes(); });
+  CriaControlesConversao();
+  ponte = new PonteExecucao(static_cast<Dialogos&>(*this), *PnlProgresso, this);
+  conversor = std::make_unique<Conversor>(*ponte, *ponte);
   modeloTabela = std::make_unique<ModeloTabela>(conversor->Modelo().CdsTemp());
   ConectaControles();
+  ConectaConversao();
   MostraTrechoMarcado(QString());
   FormCreate();
 }
@@ -79,6 +83,11 @@ void TFrmConversor::CmdSairClick() {
 }
 
 void TFrmConversor::closeEvent(QCloseEvent* evento) {
+  if (EmConversao()) {
+    evento->ignore();
+    PedeFechamentoDuranteConversao();
+    return;
+  }
   SalvaConfiguracoes();
   GravaGeometriaJanela(saveGeometry());
   evento->accept();
@@ -102,7 +111,8 @@ bool TFrmConversor::eventFilter(QObject* objeto, QEvent* evento) {
   // lblArquivoDblClick: a double click on the file's name (or its panel) chooses a file.
   if (evento->type() == QEvent::MouseButtonDblClick &&
       (objeto == lblArquivo || objeto == lblArquivo->parent())) {
-    BtnArquivoClick();
+    // The file chooser stays locked while a run goes.
+    if (BtnArquivo->isEnabled()) BtnArquivoClick();
     return true;
   }
   if (objeto == areaPrevia && evento->type() == QEvent::Resize) PosicionaAreaPrevia();
@@ -136,7 +146,10 @@ int TFrmConversor::Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDi
 
 void TFrmConversor::MostraJanelaErros(const JanelaErros& janela) {
   CursorDeSeta seta;
-  dialogos.MostraJanelaErros(janela);
+  TFrmErros FrmErros(janela, ponte->LogLido(), this);
+  connect(&FrmErros, &TFrmErros::RegistroEscolhido, this, &TFrmConversor::MostraRegistroNaPrevia);
+  ultimoLogErros = TextoQt(janela.caminhoLog);
+  FrmErros.exec();
 }
 
 }  // namespace versalto

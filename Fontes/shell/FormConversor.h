@@ -12,13 +12,18 @@
 //   FormConversorConfiguracoes.cpp  the initial load and the remembered settings
 //   FormConversorArquivo.cpp        kinds, choosing and loading a source, status, previews
 //   FormConversorParametrizacao.cpp saved parametrizations, the grid's layout, marking a field
+//   FormConversorConversao.cpp      "&Converter": the run, its locked controls, the errors,
+//                                   the files it wrote
 
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/GravacaoGrade.h"
 #include "source/execucao/Conversor.h"
@@ -44,6 +49,7 @@ class GradePrevia;
 class ModeloLinhas;
 class ModeloTabela;
 class PainelProgresso;
+class PonteExecucao;
 class TFrmSeparador;
 class VisaoTexto;
 
@@ -66,6 +72,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   // The engine the window drives (the run, the parametrization model).
   Conversor& Motor() { return *conversor; }
   PainelProgresso& Progresso() { return *PnlProgresso; }
+  // True while a conversion runs.
+  bool EmConversao() const;
 
   // The choices the controls hold, copied into the engine's configuration for a run.
   void PreparaConfiguracao();
@@ -101,6 +109,22 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   void ConectaControles();
   // The previews, the status panel and the progress panel share the preview area.
   void PosicionaAreaPrevia();
+
+  // FormConversorConversao.cpp
+  void CriaControlesConversao();
+  void ConectaConversao();
+  void CmdProcessarClick();
+  // The controls a run must not let change (kind, file, lines, target, parametrization, grid)
+  // locked with the hourglass, and given back as they were.
+  void TravaConversao();
+  void DestravaConversao();
+  // closeEvent during a run: asks to interrupt it; the window closes once it has ended.
+  void PedeFechamentoDuranteConversao();
+  // Shows in the preview the record `numero` of the file the run converted.
+  void MostraRegistroNaPrevia(int64_t numero);
+  // The status line after a run: the files written and the button that opens their folder.
+  void MostraArquivosGerados(bool executou);
+  void AbrePastaSaida();
 
   // FormConversor.cpp
   void FormCreate();
@@ -165,6 +189,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   QLabel* lblSelecao = nullptr;
   QPushButton* BtnMarcarCampo = nullptr;
   QLabel* lblInformacaoArquivo = nullptr;
+  QLabel* lblArquivosGerados = nullptr;
+  QPushButton* BtnPastaSaida = nullptr;
 
   // The parametrization area.
   QSplitter* divisor = nullptr;
@@ -182,6 +208,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   TFrmSeparador* FrmSeparador = nullptr;
   ModeloLinhas* modeloLinhas = nullptr;
 
+  // Runs the engine off the window's thread; its Dialogos and Progresso (owned by the window).
+  PonteExecucao* ponte = nullptr;
   std::unique_ptr<Conversor> conversor;
   // Declared after the engine, so it stops following the table before the table goes.
   std::unique_ptr<ModeloTabela> modeloTabela;
@@ -194,6 +222,13 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   // The stretch last marked in a preview, for "Marcar na linha atual"; nullopt when none.
   std::optional<TrechoMarcado> trechoMarcado;
   std::string registroMarcado;  // "Header" or "Detalhe" for a Header/Detalhe file
+
+  // The run: the controls it locked with their state before it, the file it converts, the error
+  // log it showed last, and a close asked for while it ran.
+  std::vector<std::pair<QWidget*, bool>> controlesTravados;
+  std::filesystem::path arquivoConvertido;
+  QString ultimoLogErros;
+  bool fecharAoTerminar = false;
 };
 
 }  // namespace versalto

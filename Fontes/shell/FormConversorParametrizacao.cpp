@@ -135,7 +135,8 @@ void TFrmConversor::MostraTrechoMarcado(const QString& leitura) {
   lblSelecao->setText(leitura.isEmpty() ? QStringLiteral("Selecione um trecho na prévia para ler "
                                                          "sua linha, coluna e tamanho.")
                                         : leitura);
-  BtnMarcarCampo->setEnabled(trechoMarcado.has_value());
+  // A run keeps it locked: the table stays as the run reads it.
+  BtnMarcarCampo->setEnabled(trechoMarcado.has_value() && controlesTravados.empty());
 }
 
 void TFrmConversor::BtnMarcarCampoClick() {

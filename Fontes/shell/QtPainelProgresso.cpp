@@ -84,11 +84,20 @@ void PainelProgresso::Centraliza() {
   }
 }
 
-void PainelProgresso::Serve() {
+void PainelProgresso::MostraPassos(int64_t passos) {
+  atual = passos;
+  MoveBarra();
+}
+
+void PainelProgresso::MoveBarra() {
   if (maximo > 0) {
     Gauge1->setValue(
         static_cast<int>(std::min(atual, maximo) * kEscalaBarra / std::max<int64_t>(1, maximo)));
   }
+}
+
+void PainelProgresso::Serve() {
+  MoveBarra();
   QCoreApplication::processEvents(interrompivel ? QEventLoop::AllEvents
                                                 : QEventLoop::ExcludeUserInputEvents);
   desdeServido.restart();

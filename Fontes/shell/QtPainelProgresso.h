@@ -40,6 +40,10 @@ class PainelProgresso : public QFrame, public Progresso {
   // Places the panel in the middle of the widget it lies over.
   void Centraliza();
 
+  // Moves the bar to `passos` steps done, serving nothing: a run on a thread of its own reports
+  // its steps this way, from the window's thread.
+  void MostraPassos(int64_t passos);
+
   // Steps reported since the start, and whether "Interromper" was pressed.
   int64_t Atual() const { return atual; }
   bool InterrupcaoPedida() const { return interromper; }
@@ -51,6 +55,7 @@ class PainelProgresso : public QFrame, public Progresso {
  private:
   // Moves the bar to the steps done and lets the window serve what is pending.
   void Serve();
+  void MoveBarra();
 
   QGroupBox* GrpStatus = nullptr;
   QProgressBar* Gauge1 = nullptr;

@@ -60,6 +60,28 @@ std::string_view ProblemaDaLinha(const LinhaParametrizacao& l, TipoArquivo tipo,
   return "";
 }
 
+// Locks the run's controls for its life; they are unlocked on every way out.
+class Travamento {
+ public:
+  Travamento(const std::function<void()>& trava, const std::function<void()>& destrava)
+      : destrava_(destrava) {
+    if (trava) trava();
+  }
+  ~Travamento() {
+    if (!destrava_) return;
+    try {
+      destrava_();
+    } catch (...) {
+      // Unlocking only gives the controls back; a failure of it must not hide the run's own.
+    }
+  }
+  Travamento(const Travamento&) = delete;
+  Travamento& operator=(const Travamento&) = delete;
+
+ private:
+  const std::function<void()>& destrava_;
+};
+
 }  // namespace
 
 int64_t Conversor::Faixa::Quantidade(int64_t existentes) const {
@@ -100,20 +122,23 @@ ResultadoConversao Conversor::Converte() {
   }
   if (salvaConfiguracoes_) salvaConfiguracoes_();
   execucao_.arquivoGerado = false;
-  if (!ValidaParametros()) return ResultadoConversao::Recusada;
-  switch (configuracao_.tipo) {
-    case TipoArquivo::Simples:
-      ProcessaArquivoSimples();
-      break;
-    case TipoArquivo::HeaderDetalhe:
-      ProcessaArquivoHeaderDetalhe();
-      break;
-    case TipoArquivo::PlanilhaExcel:
-      ProcessaArquivoXLS();
-      break;
-    case TipoArquivo::TextoSeparador:
-      ProcessaArquivoCSV();
-      break;
+  {
+    Travamento travamento(trava_, destrava_);
+    if (!ValidaParametros()) return ResultadoConversao::Recusada;
+    switch (configuracao_.tipo) {
+      case TipoArquivo::Simples:
+        ProcessaArquivoSimples();
+        break;
+      case TipoArquivo::HeaderDetalhe:
+        ProcessaArquivoHeaderDetalhe();
+        break;
+      case TipoArquivo::PlanilhaExcel:
+        ProcessaArquivoXLS();
+        break;
+      case TipoArquivo::TextoSeparador:
+        ProcessaArquivoCSV();
+        break;
+    }
   }
   if (xml) {
     dialogos_.MostraMensagem(ResumoXml(execucao_), TipoDialogo::Informacao);

@@ -88,6 +88,13 @@ class Conversor {
   void DefineSalvaConfiguracoes(std::function<void()> salva) {
     salvaConfiguracoes_ = std::move(salva);
   }
+  // Called once the start checks have passed and the settings are saved (`trava`: the controls
+  // of a run locked), and on every way out of the run after that, a failure included, before the
+  // summary (`destrava`).
+  void DefineTravamento(std::function<void()> trava, std::function<void()> destrava) {
+    trava_ = std::move(trava);
+    destrava_ = std::move(destrava);
+  }
 
   // "&Converter": the whole conversion, with its refusals, report and summary. A failure of the
   // run (or of the parametrization check) is thrown with its message, after the run has put back
@@ -141,6 +148,8 @@ class Conversor {
   std::unique_ptr<Validador> validador_;
   std::unique_ptr<Extracao> extracao_;
   std::function<void()> salvaConfiguracoes_;
+  std::function<void()> trava_;
+  std::function<void()> destrava_;
 };
 
 }  // namespace versalto

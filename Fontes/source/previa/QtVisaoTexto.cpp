@@ -220,6 +220,27 @@ void VisaoTexto::mouseReleaseEvent(QMouseEvent* evento) {
   rolagem.stop();
 }
 
+void VisaoTexto::mouseDoubleClickEvent(QMouseEvent* evento) {
+  QAbstractScrollArea::mouseDoubleClickEvent(evento);
+  if (evento->button() != Qt::LeftButton || !previa) return;
+  const int64_t linha = verticalScrollBar()->value() +
+                        static_cast<int64_t>(std::floor(evento->position().y() / alturaLinha));
+  if (linha >= 0 && linha < QuantidadeLinhas()) emit LinhaDuploClicada(linha);
+}
+
+void VisaoTexto::MostraLinha(int64_t linha) {
+  if (linha < 0 || linha >= QuantidadeLinhas()) return;
+  const auto comprimento =
+      static_cast<int64_t>(previa->LinhaTexto(static_cast<std::size_t>(linha)).size());
+  ancora = Posicao{linha, 0};
+  cursor = Posicao{linha, comprimento};
+  selecionando = false;
+  verticalScrollBar()->setValue(static_cast<int>(std::max<int64_t>(0, linha - LinhasNaTela() / 2)));
+  horizontalScrollBar()->setValue(0);
+  viewport()->update();
+  AvisaSelecao();
+}
+
 void VisaoTexto::MoveCursor(QPoint ponto) {
   const Posicao nova = PosicaoDoPonto(ponto);
   if (nova == cursor) return;

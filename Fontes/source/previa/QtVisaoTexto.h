@@ -48,9 +48,14 @@ class VisaoTexto : public QAbstractScrollArea {
   // its left edge, in viewport coordinates.
   QPoint PontoDoCaractere(int64_t linha, int64_t coluna) const;
 
+  // Brings line `linha` (0-based) to the middle of the view and selects it whole.
+  void MostraLinha(int64_t linha);
+
  signals:
   // Every change of the selection (TXTArqTextoSelectionChange); nullopt when it became empty.
   void SelecaoAlterada(const std::optional<versalto::LeituraSelecao>& leitura);
+  // A double click on line `linha` (0-based) of the text.
+  void LinhaDuploClicada(int64_t linha);
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -59,6 +64,7 @@ class VisaoTexto : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseMoveEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void changeEvent(QEvent* evento) override;
 
