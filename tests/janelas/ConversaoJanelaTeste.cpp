@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/ControlesJanela.h"
 #include "apoio/InteracaoFalsa.h"
 #include "apoio/NomesNaPasta.h"
 #include "output/FormErros.h"
@@ -61,9 +63,10 @@ T* Controle(const QObject& janela, const char* nome) {
 
 // Runs `acao` on the modal dialog of kind T as soon as it is up (a run opens it from its own
 // time, so it is looked for every few milliseconds). A dialog left open is closed after a while.
+// Returns the watch, for the caller to end when the dialog may never come.
 template <class T>
-void QuandoAbrir(std::function<void(T&)> acao, int prazoMs = 60'000) {
-  auto* relogio = new QTimer;
+QPointer<QTimer> QuandoAbrir(std::function<void(T&)> acao, int prazoMs = 60'000) {
+  auto* relogio = new QTimer(QCoreApplication::instance());
   auto prazo = std::make_shared<QDeadlineTimer>(prazoMs);
   QObject::connect(relogio, &QTimer::timeout, [relogio, prazo, acao] {
     auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget());
@@ -76,10 +79,11 @@ void QuandoAbrir(std::function<void(T&)> acao, int prazoMs = 60'000) {
     }
     relogio->stop();
     relogio->deleteLater();
-    QTimer::singleShot(10'000, dialogo, [dialogo] { static_cast<QDialog*>(dialogo)->done(-1); });
+    teste::GuardaDialogo(dialogo);
     acao(*dialogo);
   });
   relogio->start(5);
+  return relogio;
 }
 
 // Takes the URLs QDesktopServices is asked to open, instead of the desktop.
@@ -152,7 +156,8 @@ struct Bancada {
   // read and closed with Esc (`acao` first, if any).
   ErrosVistos Converte(std::function<void(TFrmErros&)> acao = {}) {
     ErrosVistos vistos;
-    QuandoAbrir<TFrmErros>([this, &vistos, acao](TFrmErros& erros) {
+    // The watch reads into `vistos`: it ends with this call, whether the window came or not.
+    const QPointer<QTimer> espera = QuandoAbrir<TFrmErros>([this, &vistos, acao](TFrmErros& erros) {
       vistos.titulo = Controle<QLabel>(erros, "lblTitulo")->text();
       vistos.log = Controle<QLineEdit>(erros, "txtLog")->text();
       vistos.linhas = erros.Erros().Visivel().linhas;
@@ -161,6 +166,7 @@ struct Bancada {
       QTest::keyClick(&erros, Qt::Key_Escape);
     });
     C<QPushButton>("CmdProcessar")->click();
+    delete espera.data();
     return vistos;
   }
 

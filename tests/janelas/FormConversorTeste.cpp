@@ -545,7 +545,7 @@ class FormConversorTeste : public QObject {
     // And the next file loads.
     b.EscolheTipo(0);
     b.EscolheArquivo(kFixtures / "texto" / "simples.txt");
-    QVERIFY(b.C<VisaoTexto>("TXTArqTexto")->isVisible());
+    QTRY_VERIFY(b.C<VisaoTexto>("TXTArqTexto")->isVisible());
   }
 
   void SeparadorCanceladoMantemOArquivoCarregado() {
