@@ -14,7 +14,7 @@ namespace {
 using Linhas = std::vector<LinhaDePara>;
 
 TabelaDePara Abre(std::string_view condicao) {
-  return TabelaDePara::Le(EspecificacaoCondicao(condicao));
+  return TabelaDePara::Le(EntradasCondicao(condicao));
 }
 
 TEST(EdicaoCondicao, AbreEGravaAMesmaLista) {

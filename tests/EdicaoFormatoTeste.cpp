@@ -11,8 +11,8 @@
 namespace versalto {
 namespace {
 
-EspecificacaoFormato F(std::string_view texto) {
-  return EspecificacaoFormato(texto);
+CamposFormato F(std::string_view texto) {
+  return CamposFormato(texto);
 }
 
 // Every choice a dialog can save, written and read back: the same choices, the same text.
@@ -208,7 +208,7 @@ TEST(EdicaoFormato, RecusasDoSalvar) {
   EXPECT_EQ(data(0, 0, true, "/", ""), (RecusaFormato{selecione, C::Ordem1}));
   EXPECT_EQ(data('D', 0, true, "/", ""), (RecusaFormato{selecione, C::Ordem2}));
   EXPECT_EQ(data('D', 'M', true, " ", ""), (RecusaFormato{separador, C::Separador}));
-  // "|" and a double quote would break the specification's own fields.
+  // "|" and a double quote would break the FORMATO's own fields.
   EXPECT_EQ(data('D', 'M', true, "|", ""), (RecusaFormato{separador, C::Separador}));
   EXPECT_EQ(data('D', 'M', true, "\"", ""), (RecusaFormato{separador, C::Separador}));
   EXPECT_EQ(data('D', 'M', false, "", ""),

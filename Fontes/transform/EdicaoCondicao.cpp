@@ -32,7 +32,7 @@ std::optional<RecusaDePara> Recusa(std::string mensagem, CampoDePara foco) {
 
 }  // namespace
 
-TabelaDePara TabelaDePara::Le(const EspecificacaoCondicao& condicao) {
+TabelaDePara TabelaDePara::Le(const EntradasCondicao& condicao) {
   TabelaDePara tabela;
   std::size_t posicao = 0;
   for (const EntradaCondicao& e : condicao.Entradas()) {
@@ -46,13 +46,13 @@ TabelaDePara TabelaDePara::Le(const EspecificacaoCondicao& condicao) {
   return tabela;
 }
 
-EspecificacaoCondicao TabelaDePara::Condicao() const {
+EntradasCondicao TabelaDePara::Condicao() const {
   std::vector<EntradaCondicao> entradas;
   for (const LinhaDePara& l : linhas_) {
     if (TrimView(l.condicao).empty()) continue;
     entradas.push_back({{Trim(l.condicao), Trim(l.de), Trim(l.para)}});
   }
-  return EspecificacaoCondicao(std::move(entradas));
+  return EntradasCondicao(std::move(entradas));
 }
 
 std::optional<RecusaDePara> TabelaDePara::VerificaInclusao(std::string_view condicao,

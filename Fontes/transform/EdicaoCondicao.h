@@ -2,7 +2,7 @@
 
 // What the condition dialog holds and decides, without its window: the grid of entries it shows
 // for a CONDICAO (Le), the checks of Adicionar with their messages, adding and deleting rows,
-// and the CONDICAO it writes (MontaCondicao), through EspecificacaoCondicao as the run reads it.
+// and the CONDICAO it writes (MontaCondicao), through EntradasCondicao as the run reads it.
 
 #include <array>
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "transform/EspecificacaoCondicao.h"
+#include "transform/EntradasCondicao.h"
 
 namespace versalto {
 
@@ -48,14 +48,14 @@ class TabelaDePara {
 
   // The grid for `condicao`: one row per entry, in order, each item trimmed. Throws Falha
   // naming the entry when one has fewer than three items.
-  static TabelaDePara Le(const EspecificacaoCondicao& condicao);
+  static TabelaDePara Le(const EntradasCondicao& condicao);
 
   // Never empty: a grid without entries shows one empty row.
   const std::vector<LinhaDePara>& Linhas() const { return linhas_; }
 
   // The list the grid holds: each row whose condition is not empty, in grid order, its three
   // cells trimmed (RAMO|21|X;=|A|1;ELSE||2). An empty grid gives the empty text.
-  EspecificacaoCondicao Condicao() const;
+  EntradasCondicao Condicao() const;
   std::string MontaCondicao() const { return Condicao().Texto(); }
 
   // The first check of Adicionar that fails for this entry, or nullopt. `telefoneSuporte` ends

@@ -25,7 +25,7 @@ std::string Ordem(std::initializer_list<char> letras) {
 }
 
 // What a dialog reads from field i: the field trimmed.
-std::string_view Lido(const EspecificacaoFormato& f, std::size_t i) {
+std::string_view Lido(const CamposFormato& f, std::size_t i) {
   return TrimView(f.Campo(i));
 }
 
@@ -54,11 +54,11 @@ char Terceira(std::string_view unidades, char primeira, char segunda) {
   return 0;
 }
 
-void ExigeCampos(const EspecificacaoFormato& f, FamiliaTipo familia, std::size_t lidos) {
+void ExigeCampos(const CamposFormato& f, FamiliaTipo familia, std::size_t lidos) {
   if (f.Quantidade() < lidos) throw Falha(f.MensagemFaltaCampo(familia, f.Quantidade()));
 }
 
-// The separator box holds one visible character that would not break the specification's
+// The separator box holds one visible character that would not break the FORMATO's
 // fields: "|" would add a field, and a double quote would make the reading of the fields run
 // to the end of the text.
 bool SeparadorValido(std::string_view separador) {
@@ -84,7 +84,7 @@ bool AceitaNasCasasDecimais(char tecla) {
 
 // ---- Text ----
 
-FormatoTexto FormatoTexto::Le(const EspecificacaoFormato& formato) {
+FormatoTexto FormatoTexto::Le(const CamposFormato& formato) {
   return FormatoTexto{formato.Texto() == "S"};
 }
 
@@ -94,7 +94,7 @@ std::string FormatoTexto::Texto() const {
 
 // ---- Date ----
 
-FormatoData FormatoData::Le(const EspecificacaoFormato& formato) {
+FormatoData FormatoData::Le(const CamposFormato& formato) {
   FormatoData d;
   if (formato.Vazia()) return d;
   ExigeCampos(formato, FamiliaTipo::Data, 4);
@@ -144,15 +144,14 @@ std::optional<RecusaFormato> FormatoData::Verifica() const {
 }
 
 std::string FormatoData::Texto() const {
-  return EspecificacaoFormato({Ordem({ordem1, ordem2, Ordem3()}),
-                               std::string(SimNao(possuiSeparador)), separador, digitosAno,
-                               std::string(SimNao(retiraEspeciais))})
+  return CamposFormato({Ordem({ordem1, ordem2, Ordem3()}), std::string(SimNao(possuiSeparador)),
+                        separador, digitosAno, std::string(SimNao(retiraEspeciais))})
       .Texto();
 }
 
 // ---- Time ----
 
-FormatoHora FormatoHora::Le(const EspecificacaoFormato& formato) {
+FormatoHora FormatoHora::Le(const CamposFormato& formato) {
   FormatoHora h;
   if (formato.Vazia()) return h;
   ExigeCampos(formato, FamiliaTipo::Hora, 4);
@@ -218,16 +217,15 @@ std::optional<RecusaFormato> FormatoHora::Verifica() const {
 }
 
 std::string FormatoHora::Texto() const {
-  return EspecificacaoFormato({std::string(SimNao(possuiSegundos)),
-                               Ordem({ordem1, ordem2, Ordem3()}),
-                               std::string(SimNao(possuiSeparador)), separador,
-                               std::string(SimNao(retiraEspeciais))})
+  return CamposFormato({std::string(SimNao(possuiSegundos)), Ordem({ordem1, ordem2, Ordem3()}),
+                        std::string(SimNao(possuiSeparador)), separador,
+                        std::string(SimNao(retiraEspeciais))})
       .Texto();
 }
 
 // ---- Decimal ----
 
-FormatoDecimal FormatoDecimal::Le(const EspecificacaoFormato& formato) {
+FormatoDecimal FormatoDecimal::Le(const CamposFormato& formato) {
   FormatoDecimal d;
   if (formato.Vazia()) return d;
   ExigeCampos(formato, FamiliaTipo::Decimal, 3);
@@ -253,8 +251,8 @@ std::optional<RecusaFormato> FormatoDecimal::Verifica() const {
 }
 
 std::string FormatoDecimal::Texto() const {
-  return EspecificacaoFormato({std::string(SimNao(possuiSeparador)), separador, casasDecimais,
-                               std::string(SimNao(retiraEspeciais))})
+  return CamposFormato({std::string(SimNao(possuiSeparador)), separador, casasDecimais,
+                        std::string(SimNao(retiraEspeciais))})
       .Texto();
 }
 

@@ -3,7 +3,7 @@
 // What the four format dialogs hold and decide, without their windows: the choices each shows
 // for a FORMATO it is opened on (Le), how one choice follows another, the checks of Salvar with
 // their messages, and the FORMATO it writes (Texto). A dialog copies these values to and from
-// its controls; the run reads the same text through EspecificacaoFormato.
+// its controls; the run reads the same text through CamposFormato.
 //
 // Order letters: date D (Dia), M (Mês), A (Ano); time H (Hora), M (Minuto), S (Segundo). A
 // letter 0 means that nothing is chosen.
@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "support/Texto.h"
-#include "transform/EspecificacaoFormato.h"
+#include "transform/CamposFormato.h"
 
 namespace versalto {
 
@@ -46,7 +46,7 @@ bool AceitaNasCasasDecimais(char tecla);
 struct FormatoTexto {
   bool retiraEspeciais = false;
 
-  static FormatoTexto Le(const EspecificacaoFormato& formato);
+  static FormatoTexto Le(const CamposFormato& formato);
   // "S", or the empty text, which leaves the row without a format.
   std::string Texto() const;
   bool operator==(const FormatoTexto&) const = default;
@@ -63,7 +63,7 @@ struct FormatoData {
 
   // The controls for `formato` (empty: nothing chosen). Throws Falha when it has fewer fields
   // than the dialog reads (four).
-  static FormatoData Le(const EspecificacaoFormato& formato);
+  static FormatoData Le(const CamposFormato& formato);
 
   // The letters offered in the second box: the two the first box left, in D, M, A order.
   std::string OpcoesOrdem2() const;
@@ -92,7 +92,7 @@ struct FormatoHora {
   bool retiraEspeciais = false;
 
   // Throws Falha when `formato` has fewer fields than the dialog reads (four).
-  static FormatoHora Le(const EspecificacaoFormato& formato);
+  static FormatoHora Le(const CamposFormato& formato);
 
   // The letters of the first box: H, M and, with seconds, S.
   std::string OpcoesOrdem1() const;
@@ -122,7 +122,7 @@ struct FormatoDecimal {
   bool retiraEspeciais = false;
 
   // Throws Falha when `formato` has fewer fields than the dialog reads (three).
-  static FormatoDecimal Le(const EspecificacaoFormato& formato);
+  static FormatoDecimal Le(const CamposFormato& formato);
 
   // Ticking the separator empties the decimal places; clearing it empties the separator.
   void DefineSeparador(bool possui);

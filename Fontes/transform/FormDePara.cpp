@@ -64,7 +64,7 @@ TFrmDePara::TFrmDePara(Dialogos& dialogosJanela, TabelaParametrizacao& tabela,
       linha(linhaEditada),
       telefone(std::move(telefoneSuporte)),
       condicaoAtual(TextoOuVazio(tabela.Linhas().at(linhaEditada).condicao)),
-      dePara(TabelaDePara::Le(EspecificacaoCondicao(condicaoAtual))) {
+      dePara(TabelaDePara::Le(EntradasCondicao(condicaoAtual))) {
   setObjectName(QStringLiteral("FrmDePara"));
   setWindowTitle(QStringLiteral("Condição:"));
   setFont(FonteTahoma());

@@ -9,7 +9,7 @@ TFrmFormatoChar::TFrmFormatoChar(Dialogos& dialogos, TabelaParametrizacao& tabel
     : TFrmFormato(dialogos, tabela, linha, pai) {
   setObjectName(QStringLiteral("FrmFormatoChar"));
   ChkCaracteres = AdicionaChkCaracteres();
-  ChkCaracteres->setChecked(FormatoTexto::Le(EspecificacaoFormato(FormatoAtual())).retiraEspeciais);
+  ChkCaracteres->setChecked(FormatoTexto::Le(CamposFormato(FormatoAtual())).retiraEspeciais);
 }
 
 std::string TFrmFormatoChar::Texto() const {

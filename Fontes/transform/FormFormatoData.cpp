@@ -18,7 +18,7 @@ constexpr std::string_view kLetrasData = "DMA";
 TFrmFormatoData::TFrmFormatoData(Dialogos& dialogos, TabelaParametrizacao& tabela,
                                  std::size_t linha, QWidget* pai)
     : TFrmFormato(dialogos, tabela, linha, pai),
-      modelo(FormatoData::Le(EspecificacaoFormato(FormatoAtual()))) {
+      modelo(FormatoData::Le(CamposFormato(FormatoAtual()))) {
   setObjectName(QStringLiteral("FrmFormatoData"));
   CmbOrdem1 = CriaLista("CmbOrdem1");
   CmbOrdem2 = CriaLista("CmbOrdem2");

@@ -12,7 +12,7 @@ namespace versalto {
 TFrmFormatoDecimal::TFrmFormatoDecimal(Dialogos& dialogos, TabelaParametrizacao& tabela,
                                        std::size_t linha, QWidget* pai)
     : TFrmFormato(dialogos, tabela, linha, pai),
-      modelo(FormatoDecimal::Le(EspecificacaoFormato(FormatoAtual()))) {
+      modelo(FormatoDecimal::Le(CamposFormato(FormatoAtual()))) {
   setObjectName(QStringLiteral("FrmFormatoDecimal"));
   ChkSeparador = CriaCheckBox("ChkSeparador");
   AdicionaLinha(QStringLiteral("Possui separador decimal: "), ChkSeparador);

@@ -12,7 +12,7 @@ namespace versalto {
 TFrmFormatoHora::TFrmFormatoHora(Dialogos& dialogos, TabelaParametrizacao& tabela,
                                  std::size_t linha, QWidget* pai)
     : TFrmFormato(dialogos, tabela, linha, pai),
-      modelo(FormatoHora::Le(EspecificacaoFormato(FormatoAtual()))) {
+      modelo(FormatoHora::Le(CamposFormato(FormatoAtual()))) {
   setObjectName(QStringLiteral("FrmFormatoHora"));
   ChkSegundos = CriaCheckBox("ChkSegundos");
   AdicionaLinha(QStringLiteral("Possui segundos: "), ChkSegundos);

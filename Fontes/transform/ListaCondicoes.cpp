@@ -52,7 +52,7 @@ bool Compara(OperadorComparacao op, std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ListaCondicoes::ListaCondicoes(const EspecificacaoCondicao& condicao) {
+ListaCondicoes::ListaCondicoes(const EntradasCondicao& condicao) {
   std::size_t posicao = 0;
   for (const EntradaCondicao& lida : condicao.Entradas()) {
     Entrada e;

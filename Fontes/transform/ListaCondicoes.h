@@ -4,7 +4,7 @@
 // a field's value by the record's ramo, by comparisons with constants or by default, and cut it
 // to its leftmost or rightmost characters.
 //
-// A list is prepared once per run (ListaCondicoes) from the entries EspecificacaoCondicao read,
+// A list is prepared once per run (ListaCondicoes) from the entries EntradasCondicao read,
 // the same the condition dialog reads; a malformed entry fails only when the evaluation reads
 // the item it lacks, as the value and the ramo decide which entries are read.
 
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "transform/EspecificacaoCondicao.h"
+#include "transform/EntradasCondicao.h"
 
 namespace versalto {
 
@@ -32,9 +32,8 @@ enum class OperadorComparacao : uint8_t {
 class ListaCondicoes {
  public:
   ListaCondicoes() = default;
-  explicit ListaCondicoes(const EspecificacaoCondicao& condicao);
-  explicit ListaCondicoes(std::string_view condicao)
-      : ListaCondicoes(EspecificacaoCondicao(condicao)) {}
+  explicit ListaCondicoes(const EntradasCondicao& condicao);
+  explicit ListaCondicoes(std::string_view condicao) : ListaCondicoes(EntradasCondicao(condicao)) {}
 
   // An empty or all-blank list is never evaluated.
   bool Vazia() const { return entradas_.empty(); }

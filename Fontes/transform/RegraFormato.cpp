@@ -109,7 +109,7 @@ void DivideTrechos(std::string_view w, std::initializer_list<std::string_view> t
 
 }  // namespace
 
-RegraFormato::RegraFormato(const EspecificacaoFormato& regra, std::string_view tipo) {
+RegraFormato::RegraFormato(const CamposFormato& regra, std::string_view tipo) {
   if (regra.Vazia()) return;
   FamiliaTipo familia = FamiliaDeValidacao(tipo);
   if (familia == FamiliaTipo::Inteiro || familia == FamiliaTipo::Nenhuma) return;

@@ -4,7 +4,7 @@
 // raw value of a date, time, decimal or text field is brought to its canonical text
 // (dd/mm/yyyy, hh:mm:ss, 1234,50, a cleaned and trimmed text).
 //
-// A rule is prepared once per run (RegraFormato) from the fields EspecificacaoFormato read,
+// A rule is prepared once per run (RegraFormato) from the fields CamposFormato read,
 // the same the format dialogs read; what it lacks is found then but
 // reported each time the format is applied, at the step that needs the missing piece, as the
 // value being formatted decides which steps run.
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "support/Interacao.h"
-#include "transform/EspecificacaoFormato.h"
+#include "transform/CamposFormato.h"
 #include "transform/FamiliaTipo.h"
 
 namespace versalto {
@@ -38,9 +38,9 @@ class RegraFormato {
   RegraFormato() = default;
   // `regra` is the row's FORMATO, `tipo` its TIPO (which chooses the family; the integer
   // family and unknown types have no format).
-  RegraFormato(const EspecificacaoFormato& regra, std::string_view tipo);
+  RegraFormato(const CamposFormato& regra, std::string_view tipo);
   RegraFormato(std::string_view regra, std::string_view tipo)
-      : RegraFormato(EspecificacaoFormato(regra), tipo) {}
+      : RegraFormato(CamposFormato(regra), tipo) {}
 
   bool Vazia() const { return familia_ == FamiliaTipo::Nenhuma; }
   const std::string& Texto() const { return regra_.Texto(); }
@@ -71,7 +71,7 @@ class RegraFormato {
   void MontaPartes(std::string& valor, const AreaFormato& area, char juncao) const;
 
   FamiliaTipo familia_ = FamiliaTipo::Nenhuma;
-  EspecificacaoFormato regra_;
+  CamposFormato regra_;
   bool limpa_ = false;
   // A field the value's steps need is missing or unreadable: reported before the value is split.
   std::optional<std::string> falhaCampos_;

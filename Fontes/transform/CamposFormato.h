@@ -14,13 +14,13 @@
 
 namespace versalto {
 
-class EspecificacaoFormato {
+class CamposFormato {
  public:
-  // No specification: values are not formatted.
-  EspecificacaoFormato() = default;
-  explicit EspecificacaoFormato(std::string_view texto);
-  // The specification made of these fields, joined by "|".
-  explicit EspecificacaoFormato(std::vector<std::string> campos);
+  // No FORMATO: values are not formatted.
+  CamposFormato() = default;
+  explicit CamposFormato(std::string_view texto);
+  // The FORMATO made of these fields, joined by "|".
+  explicit CamposFormato(std::vector<std::string> campos);
 
   // Empty, or blanks only.
   bool Vazia() const { return texto_.empty(); }
@@ -30,15 +30,15 @@ class EspecificacaoFormato {
   const std::string& Texto() const { return texto_; }
   const std::vector<std::string>& Campos() const { return campos_; }
   std::size_t Quantidade() const { return campos_.size(); }
-  // Field i (0-based), or an empty text when the specification has fewer fields.
+  // Field i (0-based), or an empty text when the FORMATO has fewer fields.
   std::string_view Campo(std::size_t i) const;
 
-  // "Formato "<text>": " + texto, the start of every message about this specification.
+  // "Formato "<text>": " + texto, the start of every message about this FORMATO.
   std::string Mensagem(std::string_view texto) const;
-  // The message about field i of a Data, Hora or Decimal specification being absent.
+  // The message about field i of a Data, Hora or Decimal FORMATO being absent.
   std::string MensagemFaltaCampo(FamiliaTipo familia, std::size_t i) const;
 
-  bool operator==(const EspecificacaoFormato&) const = default;
+  bool operator==(const CamposFormato&) const = default;
 
  private:
   std::string texto_;

@@ -25,12 +25,12 @@ struct EntradaCondicao {
   bool operator==(const EntradaCondicao&) const = default;
 };
 
-class EspecificacaoCondicao {
+class EntradasCondicao {
  public:
   // No list: values are not mapped.
-  EspecificacaoCondicao() = default;
-  explicit EspecificacaoCondicao(std::string_view texto);
-  explicit EspecificacaoCondicao(std::vector<EntradaCondicao> entradas);
+  EntradasCondicao() = default;
+  explicit EntradasCondicao(std::string_view texto);
+  explicit EntradasCondicao(std::vector<EntradaCondicao> entradas);
 
   // Empty, or blanks only.
   bool Vazia() const { return entradas_.empty(); }
@@ -40,7 +40,7 @@ class EspecificacaoCondicao {
   // those text -> entries -> text is the same text.
   std::string Texto() const;
 
-  bool operator==(const EspecificacaoCondicao&) const = default;
+  bool operator==(const EntradasCondicao&) const = default;
 
  private:
   std::vector<EntradaCondicao> entradas_;

@@ -1,4 +1,4 @@
-#include "transform/EspecificacaoCondicao.h"
+#include "transform/EntradasCondicao.h"
 
 #include "source/texto/Split.h"
 #include "support/Texto.h"
@@ -19,7 +19,7 @@ std::string EntradaCondicao::Texto() const {
   return texto;
 }
 
-EspecificacaoCondicao::EspecificacaoCondicao(std::string_view texto) {
+EntradasCondicao::EntradasCondicao(std::string_view texto) {
   std::string_view aparado = TrimView(texto);
   if (aparado.empty()) return;
   std::vector<std::string> textos;
@@ -31,13 +31,13 @@ EspecificacaoCondicao::EspecificacaoCondicao(std::string_view texto) {
   }
 }
 
-EspecificacaoCondicao::EspecificacaoCondicao(std::vector<EntradaCondicao> entradas)
+EntradasCondicao::EntradasCondicao(std::vector<EntradaCondicao> entradas)
     : entradas_(std::move(entradas)) {
   // A lone entry with nothing in it writes the empty text, which is no list at all.
   if (entradas_.size() == 1 && entradas_[0].Texto().empty()) entradas_.clear();
 }
 
-std::string EspecificacaoCondicao::Texto() const {
+std::string EntradasCondicao::Texto() const {
   std::string texto;
   for (std::size_t i = 0; i < entradas_.size(); ++i) {
     if (i > 0) texto.push_back(';');

@@ -1,4 +1,4 @@
-#include "transform/EspecificacaoFormato.h"
+#include "transform/CamposFormato.h"
 
 #include <array>
 
@@ -33,12 +33,11 @@ std::string_view NomeCampo(FamiliaTipo familia, std::size_t i) {
 
 }  // namespace
 
-EspecificacaoFormato::EspecificacaoFormato(std::string_view texto) : texto_(TrimView(texto)) {
+CamposFormato::CamposFormato(std::string_view texto) : texto_(TrimView(texto)) {
   if (!texto_.empty()) Split("|", texto_, campos_);
 }
 
-EspecificacaoFormato::EspecificacaoFormato(std::vector<std::string> campos)
-    : campos_(std::move(campos)) {
+CamposFormato::CamposFormato(std::vector<std::string> campos) : campos_(std::move(campos)) {
   for (std::size_t i = 0; i < campos_.size(); ++i) {
     if (i > 0) texto_.push_back('|');
     texto_ += campos_[i];
@@ -46,15 +45,15 @@ EspecificacaoFormato::EspecificacaoFormato(std::vector<std::string> campos)
   if (texto_.empty()) campos_.clear();
 }
 
-std::string_view EspecificacaoFormato::Campo(std::size_t i) const {
+std::string_view CamposFormato::Campo(std::size_t i) const {
   return i < campos_.size() ? std::string_view(campos_[i]) : std::string_view();
 }
 
-std::string EspecificacaoFormato::Mensagem(std::string_view texto) const {
+std::string CamposFormato::Mensagem(std::string_view texto) const {
   return Junta({"Formato \"", texto_, "\": ", texto});
 }
 
-std::string EspecificacaoFormato::MensagemFaltaCampo(FamiliaTipo familia, std::size_t i) const {
+std::string CamposFormato::MensagemFaltaCampo(FamiliaTipo familia, std::size_t i) const {
   return Mensagem(Junta({"falta o campo \"", NomeCampo(familia, i), "\"."}));
 }
 

@@ -1,4 +1,4 @@
-#include "transform/EspecificacaoCondicao.h"
+#include "transform/EntradasCondicao.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@ namespace {
 
 using Itens = std::vector<std::vector<std::string>>;
 
-Itens ItensDe(const EspecificacaoCondicao& c) {
+Itens ItensDe(const EntradasCondicao& c) {
   Itens r;
   for (const EntradaCondicao& e : c.Entradas())
     r.push_back(e.itens);
   return r;
 }
 
-TEST(EspecificacaoCondicao, LeEntradasEItensComoSplit) {
+TEST(EntradasCondicao, LeEntradasEItensComoSplit) {
   struct Caso {
     std::string_view texto;
     Itens itens;
@@ -37,15 +37,15 @@ TEST(EspecificacaoCondicao, LeEntradasEItensComoSplit) {
            // Blanks around an item stay in it; whoever reads the item trims them.
            Caso{" = | A | B ", {{"= ", " A ", " B"}}},
        }) {
-    EspecificacaoCondicao lida(c.texto);
+    EntradasCondicao lida(c.texto);
     EXPECT_EQ(ItensDe(lida), c.itens) << c.texto;
     EXPECT_EQ(lida.Vazia(), c.itens.empty()) << c.texto;
     EXPECT_EQ(lida.Texto(), TrimView(c.texto)) << c.texto;
   }
 }
 
-TEST(EspecificacaoCondicao, ItemAparadoOuVazio) {
-  EspecificacaoCondicao c(" = | A ");
+TEST(EntradasCondicao, ItemAparadoOuVazio) {
+  EntradasCondicao c(" = | A ");
   ASSERT_EQ(c.Entradas().size(), 1u);
   const EntradaCondicao& e = c.Entradas()[0];
   EXPECT_EQ(e.Item(0), "=");
@@ -53,15 +53,15 @@ TEST(EspecificacaoCondicao, ItemAparadoOuVazio) {
   EXPECT_EQ(e.Item(2), "");
 }
 
-TEST(EspecificacaoCondicao, EscreveAsEntradas) {
-  EspecificacaoCondicao c({{{"RAMO", "21", "X"}}, {{"ELSE", "", "2"}}});
+TEST(EntradasCondicao, EscreveAsEntradas) {
+  EntradasCondicao c({{{"RAMO", "21", "X"}}, {{"ELSE", "", "2"}}});
   EXPECT_EQ(c.Texto(), "RAMO|21|X;ELSE||2");
-  EXPECT_EQ(EspecificacaoCondicao(c.Texto()), c);
+  EXPECT_EQ(EntradasCondicao(c.Texto()), c);
   // A lone entry with nothing in it is no list.
-  EXPECT_TRUE(EspecificacaoCondicao({EntradaCondicao{}}).Vazia());
+  EXPECT_TRUE(EntradasCondicao({EntradaCondicao{}}).Vazia());
 }
 
-TEST(EspecificacaoCondicao, MensagemDaEntrada) {
+TEST(EntradasCondicao, MensagemDaEntrada) {
   EXPECT_EQ(MensagemEntradaCondicao("", 0, 2, "x"),
             "Condição vazia na posição 2 da lista de condições."_cp);
   EXPECT_EQ(MensagemEntradaCondicao("=|A", 2, 1, "falta o valor Para."),

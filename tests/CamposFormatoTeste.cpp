@@ -1,4 +1,4 @@
-#include "transform/EspecificacaoFormato.h"
+#include "transform/CamposFormato.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using Campos = std::vector<std::string>;
 
-TEST(EspecificacaoFormato, LeOsCamposComoSplit) {
+TEST(CamposFormato, LeOsCamposComoSplit) {
   struct Caso {
     std::string_view texto;
     std::string_view aparado;
@@ -25,25 +25,25 @@ TEST(EspecificacaoFormato, LeOsCamposComoSplit) {
            Caso{"|", "|", {"", ""}},
            Caso{"DMA|S| ||N", "DMA|S| ||N", {"DMA", "S", " ", "", "N"}},
        }) {
-    EspecificacaoFormato f(c.texto);
+    CamposFormato f(c.texto);
     EXPECT_EQ(f.Texto(), c.aparado) << c.texto;
     EXPECT_EQ(f.Campos(), c.campos) << c.texto;
     EXPECT_EQ(f.Vazia(), c.campos.empty()) << c.texto;
     // What was read writes the same text.
-    EXPECT_EQ(EspecificacaoFormato(c.campos).Texto(), c.aparado) << c.texto;
+    EXPECT_EQ(CamposFormato(c.campos).Texto(), c.aparado) << c.texto;
   }
 }
 
-TEST(EspecificacaoFormato, CampoAusenteEhVazio) {
-  EspecificacaoFormato f("S|,");
+TEST(CamposFormato, CampoAusenteEhVazio) {
+  CamposFormato f("S|,");
   EXPECT_EQ(f.Campo(1), ",");
   EXPECT_EQ(f.Campo(2), "");
   EXPECT_EQ(f.Quantidade(), 2u);
 }
 
-TEST(EspecificacaoFormato, CamposVaziosNaoSaoFormato) {
-  EXPECT_TRUE(EspecificacaoFormato(Campos{""}).Vazia());
-  EXPECT_EQ(EspecificacaoFormato(Campos{""}), EspecificacaoFormato(""));
+TEST(CamposFormato, CamposVaziosNaoSaoFormato) {
+  EXPECT_TRUE(CamposFormato(Campos{""}).Vazia());
+  EXPECT_EQ(CamposFormato(Campos{""}), CamposFormato(""));
 }
 
 }  // namespace
