@@ -12,25 +12,19 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 
 #include "DialogosMudos.h"
+#include "JanelaExposta.h"
 #include "output/FormErros.h"
 #include "shell/FormConversor.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void EsperaExposta(QWidget& janela) {
-  while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
-    QApplication::processEvents();
-  QApplication::processEvents();
-}
 
 int Executa(int argc, char** argv) {
   QTemporaryDir pasta;
@@ -44,7 +38,7 @@ int Executa(int argc, char** argv) {
   versalto::TFrmConversor janela(dialogos);
   janela.resize(1280, 800);
   janela.show();
-  EsperaExposta(janela);
+  versalto::EsperaExposta(janela);
   janela.SelecionaArquivo(QString::fromLocal8Bit(argv[1]));
   auto* lista = janela.findChild<QComboBox*>(QStringLiteral("CmbArquivos"));
   const int indice = lista->findText(QStringLiteral("Bench"));

@@ -25,6 +25,7 @@
 #include <fstream>
 
 #include "DialogosMudos.h"
+#include "JanelaExposta.h"
 #include "shell/FormConversor.h"
 #include "source/previa/CarregaArquivo.h"
 #include "source/previa/QtVisaoTexto.h"
@@ -94,12 +95,6 @@ int Janela(int argc, char** argv) {
   return 0;
 }
 
-void EsperaExposta(QWidget& janela) {
-  while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
-    QApplication::processEvents();
-  QApplication::processEvents();
-}
-
 int Programa(int argc, char** argv) {
   // The program's folders and remembered settings go to a folder of the run's own.
   QTemporaryDir pasta;
@@ -110,7 +105,7 @@ int Programa(int argc, char** argv) {
   versalto::TFrmConversor janela(dialogos);
   janela.resize(1280, 800);
   janela.show();
-  EsperaExposta(janela);
+  versalto::EsperaExposta(janela);
 
   const double base = MbAtual();
   const auto inicio = Relogio::now();

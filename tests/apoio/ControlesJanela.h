@@ -6,11 +6,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace versalto::teste {
 
@@ -65,6 +68,32 @@ inline void GuardaDialogo(QWidget* dialogo) {
   QObject::connect(guarda, &QTimer::timeout, d, [d] { d->done(-1); });
   QObject::connect(d, &QDialog::finished, guarda, &QObject::deleteLater);
   guarda->start(5000);
+}
+
+// Runs `acao` on the modal dialog of kind T as soon as it is up, looking for it every few
+// milliseconds while the caller (or a run on its own thread) opens it; guarded as above. Returns
+// the watch, for a caller to end when the dialog may never come; one whose dialog has not come
+// within `prazoMs` ends with a warning.
+template <class T>
+QPointer<QTimer> QuandoAbrir(std::function<void(T&)> acao, int prazoMs = 5000) {
+  auto* relogio = new QTimer(QCoreApplication::instance());
+  auto prazo = std::make_shared<QDeadlineTimer>(prazoMs);
+  QObject::connect(relogio, &QTimer::timeout, [relogio, prazo, acao] {
+    auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (dialogo == nullptr) {
+      if (prazo->hasExpired()) {
+        relogio->deleteLater();
+        qWarning("o diálogo esperado não abriu");
+      }
+      return;
+    }
+    relogio->stop();
+    relogio->deleteLater();
+    GuardaDialogo(dialogo);
+    acao(*dialogo);
+  });
+  relogio->start(5);
+  return relogio;
 }
 
 // Runs `acao` on the modal dialog that the caller is about to open, once it is up (guarded).

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/CasaLimpa.h"
 #include "apoio/ControlesJanela.h"
 #include "apoio/InteracaoFalsa.h"
 #include "apoio/NomesNaPasta.h"
@@ -49,6 +49,10 @@ namespace {
 namespace fs = std::filesystem;
 using teste::AmbienteMaquina;
 using teste::InteracaoFalsa;
+using teste::QuandoAbrir;
+
+// A run opens its dialogs from its own thread, on a machine that may be loaded.
+constexpr int kPrazoExecucao = 60'000;
 using teste::NomesNaPasta;
 
 const fs::path kFixtures = fs::canonical(VERSALTO_FIXTURES);
@@ -59,31 +63,6 @@ T* Controle(const QObject& janela, const char* nome) {
   T* controle = janela.findChild<T*>(QString::fromLatin1(nome));
   if (controle == nullptr) qFatal("sem o controle %s", nome);
   return controle;
-}
-
-// Runs `acao` on the modal dialog of kind T as soon as it is up (a run opens it from its own
-// time, so it is looked for every few milliseconds). A dialog left open is closed after a while.
-// Returns the watch, for the caller to end when the dialog may never come.
-template <class T>
-QPointer<QTimer> QuandoAbrir(std::function<void(T&)> acao, int prazoMs = 60'000) {
-  auto* relogio = new QTimer(QCoreApplication::instance());
-  auto prazo = std::make_shared<QDeadlineTimer>(prazoMs);
-  QObject::connect(relogio, &QTimer::timeout, [relogio, prazo, acao] {
-    auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (dialogo == nullptr) {
-      if (prazo->hasExpired()) {
-        relogio->deleteLater();
-        qWarning("o diálogo esperado não abriu");
-      }
-      return;
-    }
-    relogio->stop();
-    relogio->deleteLater();
-    teste::GuardaDialogo(dialogo);
-    acao(*dialogo);
-  });
-  relogio->start(5);
-  return relogio;
 }
 
 // Takes the URLs QDesktopServices is asked to open, instead of the desktop.
@@ -140,10 +119,12 @@ struct Bancada {
 
   // The file chosen in the open dialog, the parametrization "Exemplo".
   void Prepara(const fs::path& fonte) {
-    QuandoAbrir<QFileDialog>([fonte](QFileDialog& dialogo) {
-      Controle<QLineEdit>(dialogo, "fileNameEdit")->setText(QtDoCaminho(fonte));
-      static_cast<QDialog&>(dialogo).accept();
-    });
+    QuandoAbrir<QFileDialog>(
+        [fonte](QFileDialog& dialogo) {
+          Controle<QLineEdit>(dialogo, "fileNameEdit")->setText(QtDoCaminho(fonte));
+          static_cast<QDialog&>(dialogo).accept();
+        },
+        kPrazoExecucao);
     C<QPushButton>("BtnArquivo")->click();
     auto* lista = C<QComboBox>("CmbArquivos");
     const int indice = lista->findText(QStringLiteral("Exemplo"));
@@ -157,14 +138,16 @@ struct Bancada {
   ErrosVistos Converte(std::function<void(TFrmErros&)> acao = {}) {
     ErrosVistos vistos;
     // The watch reads into `vistos`: it ends with this call, whether the window came or not.
-    const QPointer<QTimer> espera = QuandoAbrir<TFrmErros>([this, &vistos, acao](TFrmErros& erros) {
-      vistos.titulo = Controle<QLabel>(erros, "lblTitulo")->text();
-      vistos.log = Controle<QLineEdit>(erros, "txtLog")->text();
-      vistos.linhas = erros.Erros().Visivel().linhas;
-      vistos.conversaoTravada = Travada();
-      if (acao) acao(erros);
-      QTest::keyClick(&erros, Qt::Key_Escape);
-    });
+    const QPointer<QTimer> espera = QuandoAbrir<TFrmErros>(
+        [this, &vistos, acao](TFrmErros& erros) {
+          vistos.titulo = Controle<QLabel>(erros, "lblTitulo")->text();
+          vistos.log = Controle<QLineEdit>(erros, "txtLog")->text();
+          vistos.linhas = erros.Erros().Visivel().linhas;
+          vistos.conversaoTravada = Travada();
+          if (acao) acao(erros);
+          QTest::keyClick(&erros, Qt::Key_Escape);
+        },
+        kPrazoExecucao);
     C<QPushButton>("CmdProcessar")->click();
     delete espera.data();
     return vistos;
@@ -453,13 +436,7 @@ class ConversaoJanelaTeste : public QObject {
 }  // namespace versalto
 
 int main(int argc, char** argv) {
-  QTemporaryDir casa;
-  qputenv("HOME", casa.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/config")).toLocal8Bit());
-  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QApplication aplicacao(argc, argv);
-  versalto::ConversaoJanelaTeste teste;
-  return QTest::qExec(&teste, argc, argv);
+  return versalto::teste::ExecutaEmCasaLimpa<versalto::ConversaoJanelaTeste>(argc, argv);
 }
 
 #include "ConversaoJanelaTeste.moc"

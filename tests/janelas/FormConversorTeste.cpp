@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -33,6 +32,7 @@
 #include <string>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/CasaLimpa.h"
 #include "apoio/ControlesJanela.h"
 #include "apoio/InteracaoFalsa.h"
 #include "model/FormSalvar.h"
@@ -57,6 +57,7 @@ namespace {
 namespace fs = std::filesystem;
 using teste::AmbienteMaquina;
 using teste::InteracaoFalsa;
+using teste::QuandoAbrir;
 
 const fs::path kFixtures = fs::canonical(VERSALTO_FIXTURES);
 
@@ -69,29 +70,6 @@ T* Controle(QWidget& janela, const char* nome) {
   T* controle = janela.findChild<T*>(QString::fromLatin1(nome));
   if (controle == nullptr) qFatal("sem o controle %s", nome);
   return controle;
-}
-
-// Runs `acao` on the modal dialog of kind T as soon as it is up, while its caller waits in it.
-// A dialog the action leaves open is closed after a few seconds (teste::GuardaDialogo).
-template <class T>
-void QuandoAbrir(std::function<void(T&)> acao) {
-  auto* relogio = new QTimer;
-  auto prazo = std::make_shared<QDeadlineTimer>(5000);
-  QObject::connect(relogio, &QTimer::timeout, [relogio, prazo, acao] {
-    auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (dialogo == nullptr) {
-      if (prazo->hasExpired()) {
-        relogio->deleteLater();
-        qWarning("o diálogo esperado não abriu");
-      }
-      return;
-    }
-    relogio->stop();
-    relogio->deleteLater();
-    teste::GuardaDialogo(dialogo);
-    acao(*dialogo);
-  });
-  relogio->start(10);
 }
 
 // Types the path where the open dialog takes a name (selectFile leaves alone the field that has
@@ -801,16 +779,8 @@ class FormConversorTeste : public QObject {
 
 }  // namespace versalto
 
-// A clean home and settings store for the whole program; native dialogs off, so the open
-// dialog is a window the test can answer.
 int main(int argc, char** argv) {
-  QTemporaryDir casa;
-  qputenv("HOME", casa.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/config")).toLocal8Bit());
-  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QApplication aplicacao(argc, argv);
-  versalto::FormConversorTeste teste;
-  return QTest::qExec(&teste, argc, argv);
+  return versalto::teste::ExecutaEmCasaLimpa<versalto::FormConversorTeste>(argc, argv);
 }
 
 #include "FormConversorTeste.moc"

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/CasaLimpa.h"
 #include "apoio/ControlesJanela.h"
 #include "apoio/ExecutaCli.h"
 #include "apoio/InteracaoFalsa.h"
@@ -68,7 +68,6 @@ class ParametrizacaoPelaJanelaTeste : public QObject {
   void ExemploFeitoNaJanelaConverteComoOEsperado() {
     teste::AmbienteMaquina maquina;
     teste::InteracaoFalsa dialogos;
-    QSettings(QStringLiteral("OV&E"), QStringLiteral("Versalto")).clear();
     const fs::path exemplos(VERSALTO_EXEMPLOS);
     {
       TFrmConversor janela(dialogos);
@@ -134,5 +133,7 @@ class ParametrizacaoPelaJanelaTeste : public QObject {
 
 }  // namespace versalto
 
-QTEST_MAIN(versalto::ParametrizacaoPelaJanelaTeste)
+int main(int argc, char** argv) {
+  return versalto::teste::ExecutaEmCasaLimpa<versalto::ParametrizacaoPelaJanelaTeste>(argc, argv);
+}
 #include "ParametrizacaoPelaJanelaTeste.moc"
