@@ -51,7 +51,8 @@ EditorGrade::EditorGrade(const Controles& controles, Dialogos& dialogosJanela, Q
   for (QPushButton* botao : {c.BtnEditFormat, c.BtnEditCondicao}) {
     botao->setText(QStringLiteral("Editar"));
     botao->setAccessibleName(QStringLiteral("Editar"));
-    botao->setAutoDefault(false);
+    // Enter presses the focused button, as it does every other button of the window.
+    botao->setAutoDefault(true);
   }
   c.edtObservacao->setObjectName(QStringLiteral("edtObservacao"));
   c.edtObservacao->setReadOnly(true);

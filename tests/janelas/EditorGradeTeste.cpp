@@ -288,6 +288,22 @@ class EditorGradeTeste : public QObject {
     QVERIFY(!mostrado->isVisible());
   }
 
+  // With the keyboard alone: a key typed in the cell gives the button the focus, and Enter
+  // presses it, as it presses every focused button of the window.
+  void EnterNoBotaoFocadoAbreODialogo() {
+    Janela j;
+    j.Foca("mvtmp_data_emissao", C::Formato);
+    QTest::keyClicks(j.grade, QStringLiteral("a"));
+    QCOMPARE(QApplication::focusWidget(), j.Botao("BtnEditFormat"));
+    QString aberto;
+    QuandoAbrir([&aberto](QWidget& d) {
+      aberto = d.objectName();
+      Controle<QPushButton>(d, "BtnCancelar")->click();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(aberto, QStringLiteral("FrmFormatoData"));
+  }
+
   void DialogoGravaNaLinhaFocada() {
     Janela j;
     j.Foca("mvtmp_valor_merc", C::Formato);
