@@ -82,8 +82,10 @@ def main():
     saida = tamanho_da_saida(dados / "execucao")
 
     chao = dados / "piso_saida.bin"
-    ferramentas = [inteiro, Ferramenta("piso (C, blocos de 1 MiB)", [piso, caminho, chao, saida]),
-                   decimo]
+    piso = Ferramenta("piso (C, blocos de 1 MiB)", [piso, caminho, chao, saida])
+    # versalto flushes each file it writes to disk before naming it; this floor does as well.
+    pisoSincrono = Ferramenta("piso com fsync", piso.comando + ["fsync"])
+    ferramentas = [inteiro, piso, pisoSincrono, decimo]
     if not a.sem_python:
         pySaida = dados / "python_saida.txt"
         ferramentas.append(Ferramenta("Python (par_python.py)", [
@@ -96,12 +98,13 @@ def main():
 
     print(f"Arquivo Simples: {milhar(n)} registros, {caminho.stat().st_size / 2**20:.0f} MiB; "
           f"saída de {saida / 2**20:.0f} MiB; {a.repeticoes} rodadas alternadas\n")
-    print(medicao.tabela(ferramentas[:2] + ferramentas[3:], ("registros", n)))
+    print(medicao.tabela([f for f in ferramentas if f is not decimo], ("registros", n)))
     print()
-    piMin, piMed = medicao.razoes(inteiro, ferramentas[1])
-    print(f"versalto / piso: {piMin:.1f}x (mínimos), {piMed:.1f}x (medianas)   [meta: <= 5x]")
+    for chaoDe in (piso, pisoSincrono):
+        piMin, piMed = medicao.razoes(inteiro, chaoDe)
+        print(f"versalto / {chaoDe.nome}: {piMin:.1f}x (mínimos), {piMed:.1f}x (medianas)")
     if not a.sem_python:
-        pyMin, pyMed = medicao.razoes(ferramentas[3], inteiro)
+        pyMin, pyMed = medicao.razoes(ferramentas[-1], inteiro)
         print(f"Python / versalto: {pyMin:.1f}x (mínimos), {pyMed:.1f}x (medianas)")
     print(f"pico de versalto-cli: {max(m.pico for m in inteiro.medidas):.1f} MiB com "
           f"{milhar(n)} registros, {max(m.pico for m in decimo.medidas):.1f} MiB com "
