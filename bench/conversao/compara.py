@@ -102,7 +102,9 @@ def main():
     print()
     for chaoDe in (piso, pisoSincrono):
         piMin, piMed = medicao.razoes(inteiro, chaoDe)
-        print(f"versalto / {chaoDe.nome}: {piMin:.1f}x (mínimos), {piMed:.1f}x (medianas)")
+        cMin, cMed = medicao.razoes(inteiro, chaoDe, "cpu")
+        print(f"versalto / {chaoDe.nome}: parede {piMin:.1f}x (mínimos), {piMed:.1f}x (medianas); "
+              f"processador {cMin:.1f}x, {cMed:.1f}x")
     if not a.sem_python:
         pyMin, pyMed = medicao.razoes(ferramentas[-1], inteiro)
         print(f"Python / versalto: {pyMin:.1f}x (mínimos), {pyMed:.1f}x (medianas)")
