@@ -26,6 +26,8 @@ def fonte(cli, dados, n):
     caminho = dados / f"fonte_{n}_{versao}.txt"
     xml = dados / f"Bench_{n}_{versao}.xml"
     if not caminho.exists() or not xml.exists():
+        for antigo in [*dados.glob(f"fonte_{n}_*.txt"), *dados.glob(f"Bench_{n}_*.xml")]:
+            antigo.unlink()  # written by an older generator
         print(f"gerando {caminho} ...", file=sys.stderr)
         subprocess.run([sys.executable, str(AQUI / "gera_fonte.py"), str(cli), str(n),
                         str(caminho), str(xml)], check=True)

@@ -45,6 +45,8 @@ def planilha(tipo, linhas, dados, modulosSheetjs):
     arquivo = dados / f"grande_{linhas}_{medicao.assinatura(gerador)}.{tipo}"
     if arquivo.exists():
         return arquivo
+    for antigo in dados.glob(f"grande_{linhas}_*.{tipo}"):
+        antigo.unlink()  # written by an older generator
     print(f"gerando {arquivo} ...", file=sys.stderr)
     if tipo == "xlsx":
         subprocess.run([sys.executable, str(gerador), str(arquivo), str(linhas)], check=True)
