@@ -16,16 +16,21 @@
 
 extern char** environ;
 
-static double Segundos(const struct timeval* t) { return (double)t->tv_sec + (double)t->tv_usec / 1e6; }
+static double Segundos(const struct timeval* t) {
+  return (double)t->tv_sec + (double)t->tv_usec / 1e6;
+}
 
 int main(int argc, char** argv) {
   const char* relatorio = NULL;
   const char* saida = "/dev/null";
   int i = 1;
   for (; i < argc && strcmp(argv[i], "--") != 0; ++i) {
-    if (i + 1 < argc && strcmp(argv[i], "-o") == 0) relatorio = argv[++i];
-    else if (i + 1 < argc && strcmp(argv[i], "-s") == 0) saida = argv[++i];
-    else break;
+    if (i + 1 < argc && strcmp(argv[i], "-o") == 0)
+      relatorio = argv[++i];
+    else if (i + 1 < argc && strcmp(argv[i], "-s") == 0)
+      saida = argv[++i];
+    else
+      break;
   }
   if (i >= argc - 1 || strcmp(argv[i], "--") != 0) {
     fputs("uso: mede [-o RELATORIO] [-s SAIDA] -- COMANDO [ARGUMENTOS...]\n", stderr);
@@ -35,7 +40,8 @@ int main(int argc, char** argv) {
 
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida, O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
 
   struct timespec inicio, fim;
   clock_gettime(CLOCK_MONOTONIC, &inicio);
@@ -53,7 +59,8 @@ int main(int argc, char** argv) {
   }
   clock_gettime(CLOCK_MONOTONIC, &fim);
 
-  double parede = (double)(fim.tv_sec - inicio.tv_sec) + (double)(fim.tv_nsec - inicio.tv_nsec) / 1e9;
+  double parede =
+      (double)(fim.tv_sec - inicio.tv_sec) + (double)(fim.tv_nsec - inicio.tv_nsec) / 1e9;
   int codigo = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   FILE* destino = relatorio ? fopen(relatorio, "w") : stderr;
   if (!destino) {
