@@ -95,6 +95,7 @@ def main():
     medicao.rodadas(mede, ferramentas, a.repeticoes)
     chao.unlink(missing_ok=True)
     (dados / "python_saida.txt").unlink(missing_ok=True)
+    (dados / "python_erros.log").unlink(missing_ok=True)
     shutil.rmtree(dados / "execucao", ignore_errors=True)
     shutil.rmtree(dados / "execucao-decimo", ignore_errors=True)
 
