@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds versalto-cli and compares it, in one run, with the Python peer and the physical floor
-# on a generated "Simples" file (default 1,000,000 records; bench/conversao.sh --registros N).
-# The data is generated once into build/bench-dados.
+# The whole conversion of a generated "Simples" file against its floor and a plain Python script,
+# interleaved runs, minimum and median (default 1,000,000 records, 3 rounds).
+# Usage: bench/conversao.sh [--registros N] [--repeticoes R] [--sem-python]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target versalto-cli >/dev/null
+bench/prepara.sh versalto-cli mede piso
 exec python3 bench/conversao/compara.py "$@"

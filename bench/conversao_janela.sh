@@ -12,8 +12,10 @@ registros=${2:-1000000}
 cmake --build "$build" --target conversao_janela versalto-cli >/dev/null
 
 pasta=$build/bench-janela
-fonte=$pasta/simples_$registros.txt
-parametrizacao=$pasta/Bench.xml
+# Named after the generator, so a changed generator writes a new file.
+versao=$(cat bench/conversao/gera_fonte.py bench/conversao/campos.py | sha256sum | cut -c1-10)
+fonte=$pasta/simples_${registros}_$versao.txt
+parametrizacao=$pasta/Bench_$versao.xml
 mkdir -p "$pasta"
 if [[ ! -f $fonte || ! -f $parametrizacao ]]; then
   python3 bench/conversao/gera_fonte.py "$build/bin/versalto-cli" "$registros" "$fonte" \

@@ -11,11 +11,13 @@ linhas=${2:-1000000}
 cmake --build "$build" --target previa_texto versalto-cli >/dev/null
 
 pasta=$build/bench-previa
-fonte=$pasta/simples_$linhas.txt
+# Named after the generator, so a changed generator writes a new file.
+versao=$(cat bench/conversao/gera_fonte.py bench/conversao/campos.py | sha256sum | cut -c1-10)
+fonte=$pasta/simples_${linhas}_$versao.txt
 mkdir -p "$pasta"
 if [[ ! -f $fonte ]]; then
   python3 bench/conversao/gera_fonte.py "$build/bin/versalto-cli" "$linhas" "$fonte" \
-    "$pasta/parametrizacao.xml"
+    "$pasta/parametrizacao_$versao.xml"
 fi
 mb=$(($(stat -L -c %s "$fonte") / 1048576))
 echo "Arquivo: $fonte ($mb MiB, $linhas linhas)"

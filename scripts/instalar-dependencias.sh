@@ -7,8 +7,9 @@ pacotes=(build-essential cmake ninja-build pkg-config libpugixml-dev libzip-dev 
   qt6-base-dev)
 if [[ "${1:-}" == "--testes" ]]; then
   # file and dpkg-dev (in build-essential) make the Debian package; desktop-file-utils checks it.
+  # python3-openpyxl and python3-xlrd are the Python peers of bench/planilhas.sh.
   pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format file
-    desktop-file-utils)
+    desktop-file-utils python3-openpyxl python3-xlrd)
 fi
 
 faltando=()

@@ -1,106 +1,119 @@
 #!/usr/bin/env python3
-"""Side by side, in one run, on the same generated "Simples" file (all 51 fields mapped, valid and
-invalid values mixed): versalto-cli converter, the plain Python peer (par_python.py) and the
-physical floor (reading the source with cat and writing an output of the same size as
-versalto's). Reports wall and CPU time, records per second, peak memory and the ratios; also runs
-versalto on a tenth of the file to show that its memory does not grow with the file.
+"""The whole conversion, side by side on the same generated "Simples" file (all 51 fields mapped,
+valid and invalid values mixed): versalto-cli converter, its floor (bench/medida/piso.c: the source
+read and an output of the same size written, in 1 MiB blocks) and the plain Python peer
+(par_python.py). Each runs `--repeticoes` times, interleaved; the table gives the minimum and the
+median, and the ratios against the floor and the peer. versalto also runs on a tenth of the file,
+to show that its memory does not grow with the file.
 
-Usage: compara.py [--registros N] [--cli build/bin/versalto-cli] [--dados build/bench-dados]"""
+Usage: compara.py [--registros N] [--repeticoes R] [--sem-python] [--build build-bench]"""
 
 import argparse
-import os
 import shutil
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 AQUI = Path(__file__).resolve().parent
-
-
-def milhar(n):
-    return f"{n:,}".replace(",", ".")
-
-
-def executa(comando, saida=subprocess.DEVNULL):
-    """Runs a command; returns (wall s, cpu s, peak RSS MiB, exit status)."""
-    inicio = time.perf_counter()
-    processo = subprocess.Popen(comando, stdout=saida, stderr=subprocess.DEVNULL)
-    _, status, uso = os.wait4(processo.pid, 0)
-    parede = time.perf_counter() - inicio
-    return parede, uso.ru_utime + uso.ru_stime, uso.ru_maxrss / 1024, os.waitstatus_to_exitcode(status)
+sys.path.insert(0, str(AQUI.parent / "medida"))
+import medicao  # noqa: E402
+from medicao import Ferramenta, milhar  # noqa: E402
 
 
 def fonte(cli, dados, n):
-    caminho = dados / f"fonte_{n}.txt"
-    xml = dados / "Bench.xml"
+    """The source and parametrization for n records, written once per generator version."""
+    versao = medicao.assinatura(AQUI / "gera_fonte.py", AQUI / "campos.py")
+    caminho = dados / f"fonte_{n}_{versao}.txt"
+    xml = dados / f"Bench_{n}_{versao}.xml"
     if not caminho.exists() or not xml.exists():
+        for antigo in [*dados.glob(f"fonte_{n}_*.txt"), *dados.glob(f"Bench_{n}_*.xml")]:
+            antigo.unlink()  # written by an older generator
         print(f"gerando {caminho} ...", file=sys.stderr)
-        subprocess.run([sys.executable, str(AQUI / "gera_fonte.py"), cli, str(n), str(caminho),
-                        str(xml)], check=True)
+        subprocess.run([sys.executable, str(AQUI / "gera_fonte.py"), str(cli), str(n),
+                        str(caminho), str(xml)], check=True)
     return caminho, xml
 
 
-def versalto(cli, dados, caminho, xml):
-    raiz = dados / "execucao"
-    shutil.rmtree(raiz, ignore_errors=True)
+def conversao(nome, cli, raiz, caminho, xml):
+    """versalto-cli on a program folder of its own, emptied before each run."""
     pasta = raiz / "prog"
-    (pasta / "Layouts" / "Simples").mkdir(parents=True)
-    shutil.copy(xml, pasta / "Layouts" / "Simples" / "Bench.xml")
-    medida = executa([cli, "converter", "--tipo", "simples", "--parametrizacao", "Bench",
-                      "--arquivo", str(caminho), "--pasta-programa", str(pasta)])
+
+    def prepara():
+        shutil.rmtree(raiz, ignore_errors=True)
+        (pasta / "Layouts" / "Simples").mkdir(parents=True)
+        shutil.copy(xml, pasta / "Layouts" / "Simples" / "Bench.xml")
+
+    comando = [cli, "converter", "--tipo", "simples", "--parametrizacao", "Bench", "--arquivo",
+               caminho, "--pasta-programa", pasta]
+    return Ferramenta(nome, comando, antes=prepara, aceitos=(0, 1))
+
+
+def tamanho_da_saida(raiz):
     saidas = list((raiz / "cnv").glob("Versalto_*.txt"))
-    tamanho = saidas[0].stat().st_size if saidas else 0
-    return medida, tamanho, raiz
+    if not saidas:
+        sys.exit("versalto-cli não escreveu a saída")
+    return saidas[0].stat().st_size
 
 
 def main():
     argumentos = argparse.ArgumentParser()
     argumentos.add_argument("--registros", type=int, default=1_000_000)
-    argumentos.add_argument("--cli", default="build/bin/versalto-cli")
-    argumentos.add_argument("--dados", default="build/bench-dados")
+    argumentos.add_argument("--repeticoes", type=int, default=3)
+    argumentos.add_argument("--sem-python", action="store_true",
+                            help="leave out the Python peer (about a minute per run at 1,000,000)")
+    argumentos.add_argument("--build", default="build-bench")
     a = argumentos.parse_args()
-    dados = Path(a.dados)
+    build = Path(a.build)
+    cli, mede, piso = (build / "bin" / p for p in ("versalto-cli", "mede", "piso"))
+    dados = build / "bench-dados"
     dados.mkdir(parents=True, exist_ok=True)
     n = a.registros
 
-    caminho, xml = fonte(a.cli, dados, n)
-    caminhoDecimo, _ = fonte(a.cli, dados, n // 10)
-    subprocess.run(["cat", str(caminho), str(caminhoDecimo)], stdout=subprocess.DEVNULL, check=True)
+    caminho, xml = fonte(cli, dados, n)
+    caminhoDecimo, xmlDecimo = fonte(cli, dados, n // 10)
+    inteiro = conversao("versalto-cli", cli, dados / "execucao", caminho, xml)
+    decimo = conversao(f"versalto-cli, {milhar(n // 10)}", cli, dados / "execucao-decimo",
+                       caminhoDecimo, xmlDecimo)
 
-    (vParede, vCpu, vMem, vStatus), tamanho, raiz = versalto(a.cli, dados, caminho, xml)
-    if vStatus not in (0, 1):
-        sys.exit(f"versalto-cli terminou com {vStatus}")
-    (dParede, dCpu, dMem, _), _, _ = versalto(a.cli, dados, caminhoDecimo, xml)
-    shutil.rmtree(raiz, ignore_errors=True)
+    # One unmeasured run: the files in the page cache, and the size of versalto's output, which
+    # the floor writes.
+    inteiro.antes()
+    aquecimento = medicao.mede(mede, inteiro.comando)
+    if aquecimento.status not in inteiro.aceitos:
+        sys.exit(f"versalto-cli terminou com {aquecimento.status}")
+    saida = tamanho_da_saida(dados / "execucao")
 
-    pySaida = dados / "python_saida.txt"
-    pParede, pCpu, pMem, pStatus = executa(
-        [sys.executable, str(AQUI / "par_python.py"), str(caminho), str(pySaida),
-         str(dados / "python_erros.log")])
-    pySaida.unlink(missing_ok=True)
-    if pStatus != 0:
-        sys.exit(f"par_python.py terminou com {pStatus}")
-
-    chao = dados / "chao_saida.bin"
-    lParede, lCpu, lMem, _ = executa(
-        ["sh", "-c", f'cat "{caminho}" > /dev/null && head -c {tamanho} /dev/zero > "{chao}"'])
+    chao = dados / "piso_saida.bin"
+    piso = Ferramenta("piso (C, blocos de 1 MiB)", [piso, caminho, chao, saida])
+    # versalto flushes each file it writes to disk before naming it; this floor does as well.
+    pisoSincrono = Ferramenta("piso com fsync", piso.comando + ["fsync"])
+    ferramentas = [inteiro, piso, pisoSincrono, decimo]
+    if not a.sem_python:
+        pySaida = dados / "python_saida.txt"
+        ferramentas.append(Ferramenta("Python (par_python.py)", [
+            sys.executable, AQUI / "par_python.py", caminho, pySaida, dados / "python_erros.log"]))
+    medicao.rodadas(mede, ferramentas, a.repeticoes)
     chao.unlink(missing_ok=True)
+    (dados / "python_saida.txt").unlink(missing_ok=True)
+    (dados / "python_erros.log").unlink(missing_ok=True)
+    shutil.rmtree(dados / "execucao", ignore_errors=True)
+    shutil.rmtree(dados / "execucao-decimo", ignore_errors=True)
 
     print(f"Arquivo Simples: {milhar(n)} registros, {caminho.stat().st_size / 2**20:.0f} MiB; "
-          f"saída de {tamanho / 2**20:.0f} MiB")
-    print(f"{'':24} {'parede (s)':>10} {'CPU (s)':>9} {'registros/s':>13} {'memória (MiB)':>14}")
-    for nome, parede, cpu, memoria in [
-        ("versalto-cli", vParede, vCpu, vMem),
-        ("Python (par_python.py)", pParede, pCpu, pMem),
-        ("piso (cat + head)", lParede, lCpu, lMem),
-    ]:
-        print(f"{nome:24} {parede:10.2f} {cpu:9.2f} {milhar(round(n / parede)):>13} {memoria:14.1f}")
-    print(f"versalto-cli com {milhar(n // 10)} registros: memória {dMem:.1f} MiB "
-          f"(com {milhar(n)}: {vMem:.1f} MiB)")
-    print(f"Python / versalto: {pParede / vParede:.1f}x (parede), {pCpu / vCpu:.1f}x (CPU)   "
-          f"[meta: >= 30x]")
-    print(f"versalto / piso:   {vParede / lParede:.1f}x (parede)   [meta: <= 5x]")
+          f"saída de {saida / 2**20:.0f} MiB; {a.repeticoes} rodadas alternadas\n")
+    print(medicao.tabela([f for f in ferramentas if f is not decimo], ("registros", n)))
+    print()
+    for chaoDe in (piso, pisoSincrono):
+        piMin, piMed = medicao.razoes(inteiro, chaoDe)
+        cMin, cMed = medicao.razoes(inteiro, chaoDe, "cpu")
+        print(f"versalto / {chaoDe.nome}: parede {piMin:.1f}x (mínimos), {piMed:.1f}x (medianas); "
+              f"processador {cMin:.1f}x, {cMed:.1f}x")
+    if not a.sem_python:
+        pyMin, pyMed = medicao.razoes(ferramentas[-1], inteiro)
+        print(f"Python / versalto: {pyMin:.1f}x (mínimos), {pyMed:.1f}x (medianas)")
+    print(f"pico de versalto-cli: {max(m.pico for m in inteiro.medidas):.1f} MiB com "
+          f"{milhar(n)} registros, {max(m.pico for m in decimo.medidas):.1f} MiB com "
+          f"{milhar(n // 10)}")
 
 
 if __name__ == "__main__":
