@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -230,10 +234,11 @@ TEST_F(GeraRegistroXmlTeste, MilharesDeDocumentosSemEsperarORelogio) {
     return maquina.instante;
   });
   LoteArquivosNovos documentos(PastaSaida(), SerieDocumentosXml(execucao));
+  ModeloXml modelo(CaminhoModeloXml());
   for (int i = 0; i < 2000; ++i) {
     EstadoRegistro r = RegistroXml();
     r.Valor(IdCampo::mvtmp_numero) = std::to_string(i);
-    GeraRegistroXml(r, execucao, documentos);
+    GeraRegistroXml(r, execucao, documentos, modelo);
   }
   ConcluiDocumentosXml(documentos, execucao);
   ASSERT_EQ(execucao.registrosComErro, 0) << execucao.listaErros.front();
@@ -271,12 +276,52 @@ TEST_F(GeraRegistroXmlTeste, NomeTomadoPassaAoSegundoSeguinteSemEsperar) {
   EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000001_001.XML");
 }
 
-TEST_F(GeraRegistroXmlTeste, ModeloLidoACadaRegistro) {
-  GeraRegistroXml(RegistroXml(), execucao);
+// A template changed during a run is used from the next record on.
+TEST_F(GeraRegistroXmlTeste, ModeloAlteradoValeDoRegistroSeguinte) {
+  LoteArquivosNovos documentos(PastaSaida(), SerieDocumentosXml(execucao));
+  ModeloXml modelo(CaminhoModeloXml());
+  GeraRegistroXml(RegistroXml(), execucao, documentos, modelo);
   std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary) << "[Serie]";
-  GeraRegistroXml(RegistroXml(), execucao);
+  GeraRegistroXml(RegistroXml(), execucao, documentos, modelo);
+  ConcluiDocumentosXml(documentos, execucao);
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102030_002.XML"),
             "1\r\n");
+}
+
+// The template is read again when its size, modification time or identity changed, and only
+// then: a rewrite that keeps all three (put back by hand here) is not looked at.
+TEST_F(GeraRegistroXmlTeste, ModeloLidoDeNovoSoQuandoOArquivoMuda) {
+  const std::filesystem::path caminho = maquina.pasta / "modelo.txt";
+  auto grava = [&](std::string_view texto) {
+    std::ofstream(caminho, std::ios::binary | std::ios::trunc) << texto;
+  };
+  auto defineInstante = [&](std::time_t segundos) {
+    timespec tempos[2] = {{segundos, 0}, {segundos, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, caminho.c_str(), tempos, 0), 0);
+  };
+  grava("<a/>");
+  defineInstante(1'700'000'000);
+  ModeloXml modelo(caminho);
+  EXPECT_EQ(modelo.Texto(), "<a/>");
+
+  grava("<b/>");  // same size and time: the text already read stands
+  defineInstante(1'700'000'000);
+  EXPECT_EQ(modelo.Texto(), "<a/>");
+
+  defineInstante(1'700'000'001);  // a new time
+  EXPECT_EQ(modelo.Texto(), "<b/>");
+
+  grava("<cc/>");  // a new size
+  defineInstante(1'700'000'001);
+  EXPECT_EQ(modelo.Texto(), "<cc/>");
+
+  std::filesystem::remove(caminho);
+  try {
+    modelo.Texto();
+    ADD_FAILURE() << "um modelo sumido foi aceito";
+  } catch (const std::exception& falha) {
+    EXPECT_NE(std::string_view(falha.what()).find("modelo.txt"), std::string_view::npos);
+  }
 }
 
 // What keeps a Windows-1252 document from being well-formed XML, or "": a byte that is no

@@ -134,10 +134,11 @@ void RegistraDocumentosNomeados(const std::string& ultimo, EstadoExecucao& execu
 // The per-record step; `grava(nomeador, sequencia, documento)` writes a document and returns
 // the last name given ("" when the document waits for its batch).
 template <typename Grava>
-void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Grava&& grava) {
+void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, ModeloXml& modeloXml,
+                   Grava&& grava) {
   int64_t totalAntes = execucao.totalRegistros;
   try {
-    std::string modelo = LeArquivo(CaminhoModeloXml(), kTamanhoMaximoModeloXml);
+    const std::string& modelo = modeloXml.Texto();
     AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
       std::string documento = PreencheModeloXml(modelo, registro);
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
@@ -227,15 +228,16 @@ SerieNomes SerieDocumentosXml(EstadoExecucao& execucao) {
 }
 
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
-                     LoteArquivosNovos& documentos) {
-  GeraDocumento(registro, execucao,
+                     LoteArquivosNovos& documentos, ModeloXml& modelo) {
+  GeraDocumento(registro, execucao, modelo,
                 [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
                   return documentos.Grava(nomeador, sequencia, texto);
                 });
 }
 
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
-  GeraDocumento(registro, execucao,
+  ModeloXml modelo(CaminhoModeloXml());
+  GeraDocumento(registro, execucao, modelo,
                 [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
                   return GravaArquivoNovoSemEsperar(PastaSaida(), SerieDocumentosXml(execucao),
                                                     sequencia, nomeador, texto);
