@@ -6,6 +6,7 @@
 // written with it, as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML. A document never waits for a name:
 // when its second's names are taken, it takes the next second's.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,50 @@
 #include "support/Plataforma.h"
 
 namespace versalto {
+
+// The placeholders of the template, in the order they are replaced.
+inline constexpr std::array<std::string_view, 40> kMarcadoresXml = {
+    "[TpDoc]",
+    "[Serie]",
+    "[Numero]",
+    "[DtEmiss]",
+    "[tpTRansp]",
+    "[cdMunIni]",
+    "[UfIni]",
+    "[cdMunFim]",
+    "[UfFim]",
+    "[Obs]",
+    "[MercEsp]",
+    "[PlacaVeic]",
+    "[TranpProprio]",
+    "[RgMotorista]",
+    "[CpfMotorista]",
+    "[CodMotorista]",
+    "[txRCFDC]",
+    "[MercNova]",
+    "[dtEmb]",
+    "[Escolta]",
+    "[Rastreado]",
+    "[OCD]",
+    "[IC]",
+    "[RI]",
+    "[MeiosProprios]",
+    "[Ramo]",
+    "[PercCompl]",
+    "[UFFONTEIRA]",
+    "[ValorContainer]",
+    "[ValorAcessorio]",
+    "[ValorAvarias]",
+    "[ValorDespesas]",
+    "[Impostos]",
+    "[Frete]",
+    "[Filial]",
+    "[CnpjEmis]",
+    "[PaisRem]",
+    "[PaisDest]",
+    "[valorCarga]",
+    "[RespSeg]",
+};
 
 // Document type code of mvtmp_tipo_doc: "99" for "2", "97" for "4", "95" otherwise.
 std::string TipoDocXml(std::string_view valor);
@@ -35,6 +80,9 @@ std::string EscapaXml(std::string_view valor);
 // The template's text with the 40 placeholders replaced in their order (each value escaped),
 // as lines ended by CR LF.
 std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& registro);
+// The same document from the run's template as its last Texto() read it, in one pass over its
+// pieces when the template and the values allow it (ModeloXml::Pecas).
+std::string PreencheModeloXml(const ModeloXml& modelo, const EstadoRegistro& registro);
 
 // Versalto_DDMMYY_HHNNSS_NNN.XML
 std::string NomeDocumentoXml(const DataHora& instante, int sequencia);

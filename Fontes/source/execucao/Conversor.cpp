@@ -192,7 +192,7 @@ void Conversor::IniciaProcedimento() {
   } else {
     documentosXml_ =
         std::make_unique<LoteArquivosNovos>(PastaSaida(), SerieDocumentosXml(execucao_));
-    modeloXml_ = std::make_unique<ModeloXml>(CaminhoModeloXml());
+    modeloXml_ = std::make_unique<ModeloXml>(CaminhoModeloXml(), kMarcadoresXml);
   }
 }
 
