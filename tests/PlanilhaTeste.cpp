@@ -50,7 +50,8 @@ TEST(Planilha, MuitasCelulasEmQualquerOrdemAtravesDosBlocos) {
     Planilha::TextoGuardado compartilhado = p.GuardaTexto("o mesmo texto");
     for (int64_t i = 0; i < kLinhas; ++i) {
       int64_t linha = deTrasParaDiante ? kLinhas - 1 - i : i;
-      for (int32_t coluna : {0, 1}) p.AdicionaCelula(linha, coluna, texto(linha, coluna));
+      for (int32_t coluna : {0, 1})
+        p.AdicionaCelula(linha, coluna, texto(linha, coluna));
       p.AdicionaCelula(linha, 2, compartilhado);
     }
     for (int64_t linha : {int64_t{0}, int64_t{21'845}, kLinhas - 1}) {
@@ -59,8 +60,8 @@ TEST(Planilha, MuitasCelulasEmQualquerOrdemAtravesDosBlocos) {
     p.Conclui();
     EXPECT_EQ(p.QuantidadeLinhas(), kLinhas);
     EXPECT_EQ(p.QuantidadeColunas(), 3);
-    for (int64_t linha : {int64_t{0}, int64_t{21'845}, int64_t{21'846}, int64_t{43'690},
-                          kLinhas - 1}) {
+    for (int64_t linha :
+         {int64_t{0}, int64_t{21'845}, int64_t{21'846}, int64_t{43'690}, kLinhas - 1}) {
       SCOPED_TRACE(linha);
       auto celulas = p.CelulasDaLinha(linha);
       ASSERT_EQ(celulas.size(), 3u);

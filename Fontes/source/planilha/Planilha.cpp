@@ -178,8 +178,10 @@ void Planilha::CelulasDaLinha(int64_t linha, std::vector<CelulaDaLinha>& celulas
 std::size_t Planilha::MemoriaUsada() const {
   std::size_t bytes = celulas_.capacity() * sizeof(std::vector<Registro>) +
                       textos_.capacity() * sizeof(std::string);
-  for (const std::vector<Registro>& bloco : celulas_) bytes += bloco.capacity() * sizeof(Registro);
-  for (const std::string& bloco : textos_) bytes += bloco.capacity();
+  for (const std::vector<Registro>& bloco : celulas_)
+    bytes += bloco.capacity() * sizeof(Registro);
+  for (const std::string& bloco : textos_)
+    bytes += bloco.capacity();
   return bytes;
 }
 

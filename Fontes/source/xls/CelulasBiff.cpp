@@ -166,9 +166,9 @@ class LeitorCelulas {
     uint64_t primeiraColuna = c.Le16();
     uint64_t depoisDaColuna = c.Le16();
     if (depoisDaLinha <= primeiraLinha || depoisDaColuna <= primeiraColuna) return;
-    uint64_t celulas = std::min<uint64_t>((depoisDaLinha - primeiraLinha) *
-                                              (depoisDaColuna - primeiraColuna),
-                                          bytesDaPlanilha_ / kMenorCelula);
+    uint64_t celulas =
+        std::min<uint64_t>((depoisDaLinha - primeiraLinha) * (depoisDaColuna - primeiraColuna),
+                           bytesDaPlanilha_ / kMenorCelula);
     planilha_.Reserva(static_cast<std::size_t>(celulas), static_cast<std::size_t>(celulas) * 8);
   }
 

@@ -254,10 +254,10 @@ class LeitorFolha {
     auto inicio = LeReferenciaSemLimite(ref->substr(0, doisPontos));
     auto fim = LeReferenciaSemLimite(ref->substr(doisPontos + 1));
     if (!inicio || !fim || fim->linha < inicio->linha || fim->coluna < inicio->coluna) return;
-    uint64_t celulas = std::min<uint64_t>(
-        static_cast<uint64_t>(fim->linha - inicio->linha + 1) *
-            static_cast<uint64_t>(fim->coluna - inicio->coluna + 1),
-        contexto_.bytesMaximos / kMenorCelula);
+    uint64_t celulas =
+        std::min<uint64_t>(static_cast<uint64_t>(fim->linha - inicio->linha + 1) *
+                               static_cast<uint64_t>(fim->coluna - inicio->coluna + 1),
+                           contexto_.bytesMaximos / kMenorCelula);
     planilha_.Reserva(static_cast<std::size_t>(celulas), static_cast<std::size_t>(celulas) * 8);
   }
 

@@ -148,10 +148,10 @@ PacoteXlsx::Parte::Parte(PacoteXlsx& pacote, zip_file_t* arquivo, std::string no
       crc_(static_cast<uint32_t>(crc32(0, nullptr, 0))) {
   if ((info.valid & ZIP_STAT_COMP_SIZE) != 0) {
     const LimitesXlsx& limites = pacote.limites_;
-    uint64_t cabe = deflate_ ? std::max(limites.folgaRazao,
-                                        limites.razaoMaxima * std::min<uint64_t>(info.comp_size,
-                                                                                 maximo_))
-                             : info.comp_size;
+    uint64_t cabe =
+        deflate_ ? std::max(limites.folgaRazao,
+                            limites.razaoMaxima * std::min<uint64_t>(info.comp_size, maximo_))
+                 : info.comp_size;
     maximo_ = std::min(maximo_, cabe);
   }
   if (deflate_) {
