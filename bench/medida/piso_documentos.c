@@ -2,6 +2,7 @@
  * versalto does at its cheapest: each created under a hidden name, written in one call and
  * closed; per batch of LOTE documents one flush of the file system, then each document renamed
  * to its name and the folder flushed. piso_documentos FONTE PASTA N BYTES [LOTE] */
+#define _GNU_SOURCE /* syncfs */
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
