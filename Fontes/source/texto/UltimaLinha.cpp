@@ -45,6 +45,7 @@ bool UltimaLinhaEmBranco(const std::filesystem::path& caminho) {
   const std::size_t final = static_cast<std::size_t>(std::min<uint64_t>(fim, 2));
   LeTrecho(arquivo, caminho, fim - final, final, bloco.data());
   std::string_view cauda(bloco.data(), final);
+  const uint64_t tamanho = fim;
   if (cauda.ends_with("\r\n")) {
     fim -= 2;
   } else if (cauda.back() == '\n' || cauda.back() == '\r') {
@@ -60,11 +61,13 @@ bool UltimaLinhaEmBranco(const std::filesystem::path& caminho) {
       const char c = bloco[i - 1];
       if (c == '\n' || c == '\r') return true;
       if (EhBrancoOuControle(c)) continue;
-      // The only characters left are those of the byte order mark that opens the file.
+      // The only characters left are those of the byte order mark that opens the file; the
+      // mark alone is no line.
       if (inicio + i > kMarcaUtf8.size()) return false;
       char comeco[3];
       LeTrecho(arquivo, caminho, 0, sizeof comeco, comeco);
-      return std::string_view(comeco, sizeof comeco) == kMarcaUtf8;
+      return std::string_view(comeco, sizeof comeco) == kMarcaUtf8 &&
+             tamanho > kMarcaUtf8.size();
     }
     fim = inicio;
   }
