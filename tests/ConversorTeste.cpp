@@ -460,7 +460,12 @@ TEST_F(ConversorTeste, SeparadorConverteAFaixaSemALinhaFinalEmBranco) {
 // fields and "[*ESPACO*]" beside plain ones read as before; a blank last line without a break
 // counts neither as a record nor in the progress.
 TEST_F(ConversorTeste, SeparadorLidoLinhaALinha) {
-  Fonte("\"0001\";SP\r\n0002;\"X\"\"X\"\n0003;[*ESPACO*]SP[*ESPACO*]\r\"0004\";\"SP\";\"a \"\"b\"\"\"\r\n \t ");
+  Fonte(
+      "\"0001\";SP\r\n"
+      "0002;\"X\"\"X\"\n"
+      "0003;[*ESPACO*]SP[*ESPACO*]\r"
+      "\"0004\";\"SP\";\"a \"\"b\"\"\"\r\n"
+      " \t ");
   TabelaParametrizacao t = TabelaPequena();
   Altera(t, "mvtmp_origem", [](LinhaParametrizacao& l) { l.coluna = 2; });
   Altera(t, "mvtmp_numero", [](LinhaParametrizacao& l) { l.coluna = 1; });

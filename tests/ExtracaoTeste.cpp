@@ -400,7 +400,7 @@ TEST(Extracao, SeparadorLinhaAposLinha) {
   extracao.GeraValoresCSV("7;8;\"a\"\"b\"", 2, ";");
   extracao.GeraValoresCSV("[*ESPACO*];;\"\";x", 3, ";");
   EXPECT_EQ(entregues, (std::vector<std::string>{"um \"longo\" texto", "1\"2", "4 4", "a\"b", "7",
-                                                  "0", "", "", "x"}));
+                                                 "0", "", "", "x"}));
 }
 
 TEST(Extracao, LinhaDaPlanilhaQueNaoEPosicaoNaoLeCelula) {

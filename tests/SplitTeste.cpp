@@ -64,10 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSplit{"DoisSeparadoresSeguidos", "|", "DMA|S|/||N", {"DMA", "S", "/", "", "N"}},
         CasoSplit{"TabulacaoComoSeparadorNaoDaCamposVazios", "\t", "a\t\tb\t", {"a", "b"}},
         CasoSplit{"MarcaDeEspacoViraBranco", ";", "[*ESPACO*]x;y[*ESPACO*]", {" x", "y "}},
-        CasoSplit{"MarcaEAspasNoMesmoCampo", ";", "\"[*ESPACO*]a\"\"b[*ESPACO*]\";c",
-                  {" a\"b ", "c"}},
-        CasoSplit{"MarcaIncompletaFica", ";", "[*ESPACO*;[*ESPACO*][*ESPACO*]", {"[*ESPACO*", "  "}},
-        CasoSplit{"CamposMontadosEComunsAlternados", ";",
+        CasoSplit{
+            "MarcaEAspasNoMesmoCampo", ";", "\"[*ESPACO*]a\"\"b[*ESPACO*]\";c", {" a\"b ", "c"}},
+        CasoSplit{
+            "MarcaIncompletaFica", ";", "[*ESPACO*;[*ESPACO*][*ESPACO*]", {"[*ESPACO*", "  "}},
+        CasoSplit{"CamposMontadosEComunsAlternados",
+                  ";",
                   "\"a\"\"b\";x[*ESPACO*]y;plano;\"c\"\"\"\"d\";\"e\"",
                   {"a\"b", "x y", "plano", "c\"\"d", "e"}},
         CasoSplit{"CaractereNuloEComum", ";", "a\0b;c"sv, {std::string("a\0b", 3), "c"}},

@@ -66,8 +66,7 @@ bool UltimaLinhaEmBranco(const std::filesystem::path& caminho) {
       if (inicio + i > kMarcaUtf8.size()) return false;
       char comeco[3];
       LeTrecho(arquivo, caminho, 0, sizeof comeco, comeco);
-      return std::string_view(comeco, sizeof comeco) == kMarcaUtf8 &&
-             tamanho > kMarcaUtf8.size();
+      return std::string_view(comeco, sizeof comeco) == kMarcaUtf8 && tamanho > kMarcaUtf8.size();
     }
     fim = inicio;
   }
