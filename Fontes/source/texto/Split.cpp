@@ -102,10 +102,28 @@ std::string_view RestauraBrancos(std::string_view campo, Montagem& montagem) {
   return {destino, escritos};
 }
 
+constexpr uint8_t kSaltavel = 1;
+constexpr uint8_t kSepara = 2;
+
 }  // namespace
 
-void CamposDaLinha::Divide(std::string_view separador, std::string_view linha) {
+// The rules become a table once per separator: the scan of every field looks up each character
+// once instead of testing it against them.
+void CamposDaLinha::Prepara(std::string_view separador) {
+  if (preparado_ && separador == separador_ && !separador.empty()) return;
   const Regras regras = RegrasDe(separador);
+  for (std::size_t b = 0; b < classes_.size(); ++b) {
+    const auto c = static_cast<char>(b);
+    classes_[b] = static_cast<uint8_t>((regras.Saltavel(c) ? kSaltavel : 0) |
+                                       (regras.Separa(c) ? kSepara : 0));
+  }
+  separador_.assign(separador);
+  preparado_ = true;
+}
+
+void CamposDaLinha::Divide(std::string_view separador, std::string_view linha) {
+  Prepara(separador);
+  const auto classe = [this](char c) { return classes_[static_cast<unsigned char>(c)]; };
   campos_.clear();
   if (montagem_.size() < linha.size()) montagem_.resize(linha.size());
   Montagem montagem{montagem_.data()};
@@ -113,7 +131,7 @@ void CamposDaLinha::Divide(std::string_view separador, std::string_view linha) {
 
   const std::size_t n = linha.size();
   std::size_t i = 0;
-  while (i < n && regras.Saltavel(linha[i]))
+  while (i < n && (classe(linha[i]) & kSaltavel) != 0)
     ++i;
   while (i < n) {
     std::string_view campo;
@@ -122,7 +140,7 @@ void CamposDaLinha::Divide(std::string_view separador, std::string_view linha) {
       i = LeCampoEntreAspas(linha, i, montagem, campo);
     } else {
       std::size_t inicio = i;
-      while (i < n && !regras.Saltavel(linha[i]) && !regras.Separa(linha[i]))
+      while (i < n && classe(linha[i]) == 0)
         ++i;
       campo = linha.substr(inicio, i - inicio);
     }
@@ -132,12 +150,12 @@ void CamposDaLinha::Divide(std::string_view separador, std::string_view linha) {
       campo = RestauraBrancos(campo, montagem);
     }
     campos_.push_back(campo);
-    while (i < n && regras.Saltavel(linha[i]))
+    while (i < n && (classe(linha[i]) & kSaltavel) != 0)
       ++i;
-    if (i < n && regras.Separa(linha[i])) {
+    if (i < n && (classe(linha[i]) & kSepara) != 0) {
       if (i + 1 == n) campos_.emplace_back();
       ++i;
-      while (i < n && regras.Saltavel(linha[i]))
+      while (i < n && (classe(linha[i]) & kSaltavel) != 0)
         ++i;
     }
   }

@@ -10,7 +10,9 @@
 // end of the line adds an empty field; two in a row give an empty field between them. The text
 // "[*ESPACO*]" inside a field is read as a blank.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,12 @@ class CamposDaLinha {
   std::string_view operator[](std::size_t i) const { return campos_[i]; }
 
  private:
+  void Prepara(std::string_view separador);
+
+  // What each character is to the separator last prepared: skipped, separating, both or neither.
+  std::array<uint8_t, 256> classes_{};
+  std::string separador_;
+  bool preparado_ = false;
   std::vector<std::string_view> campos_;
   std::string montagem_;  // the fields that change: never longer, together, than their line
 };
