@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "support/Erros.h"
@@ -77,6 +79,35 @@ TEST(FolhaXlsx, Referencias) {
   EXPECT_EQ(NomeColuna(0), "A");
   EXPECT_EQ(NomeColuna(26), "AA");
   EXPECT_EQ(NomeColuna(16383), "XFD");
+}
+
+class FonteTexto : public FonteBytes {
+ public:
+  explicit FonteTexto(std::string texto) : texto_(std::move(texto)) {}
+  std::size_t Le(char* destino, std::size_t maximo) override {
+    std::size_t n = std::min(maximo, texto_.size() - pos_);
+    std::memcpy(destino, texto_.data() + pos_, n);
+    pos_ += n;
+    return n;
+  }
+
+ private:
+  std::string texto_;
+  std::size_t pos_ = 0;
+};
+
+// A sheet that says it fills the whole grid but holds one cell reserves what its part can
+// hold, not room for 17 billion cells.
+TEST(FolhaXlsx, DimensaoMentirosaNaoReservaOQueAFolhaNaoCabe) {
+  const std::string folha =
+      "<worksheet><dimension ref=\"A1:XFD1048576\"/><sheetData><row r=\"1\">"
+      "<c r=\"A1\"><v>7</v></c></row></sheetData></worksheet>";
+  FonteTexto fonte(folha);
+  EscanerXml xml(fonte, "xl/worksheets/sheet1.xml");
+  Planilha p;
+  LeFolhaXlsx(xml, ContextoFolha{nullptr, nullptr, false, folha.size()}, p);
+  EXPECT_EQ(p.Celula(0, 0), "7");
+  EXPECT_LT(p.MemoriaUsada(), 4096u);
 }
 
 }  // namespace

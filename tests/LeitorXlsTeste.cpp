@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -304,6 +305,30 @@ TEST(LeitorXls, CasosDasPlanilhasCompartilhadas) {
   EXPECT_EQ(lacunas.QuantidadeColunas(), 3);
   EXPECT_EQ(lacunas.Celula(2, 2), "c3");
   EXPECT_EQ(LerXls(pasta / "varias_folhas.xls").Celula(0, 0), "primeira folha");
+}
+
+// DIMENSIONS saying the sheet fills every row and column of the format: the same cells are read,
+// and what is reserved is bounded by what the stream can hold.
+TEST(LeitorXls, DimensoesMentirosasNaoReservamOQueOFluxoNaoCabe) {
+  std::vector<uint8_t> bytes = Bytes("sheetjs_biff8.xls");
+  const uint8_t dimensoes[] = {0x00, 0x02, 0x0E, 0x00};  // BIFF8 DIMENSIONS, 14 bytes
+  auto achado = std::search(bytes.begin(), bytes.end(), std::begin(dimensoes), std::end(dimensoes));
+  ASSERT_NE(achado, bytes.end());
+  std::size_t onde = static_cast<std::size_t>(achado - bytes.begin());
+  Planilha honesta = LerXls(std::span<const uint8_t>(bytes));
+  bytes[onde + 8] = 0x00;  // rows up to 65,536
+  bytes[onde + 9] = 0x00;
+  bytes[onde + 10] = 0x01;
+  bytes[onde + 14] = 0x00;  // columns up to 256
+  bytes[onde + 15] = 0x01;
+  Planilha p = LerXls(std::span<const uint8_t>(bytes));
+  EXPECT_LT(p.MemoriaUsada(), 64u << 10);
+  ASSERT_EQ(p.QuantidadeLinhas(), honesta.QuantidadeLinhas());
+  for (int64_t linha = 0; linha < p.QuantidadeLinhas(); ++linha) {
+    for (int32_t coluna = 0; coluna < honesta.QuantidadeColunas(); ++coluna) {
+      EXPECT_EQ(p.Celula(linha, coluna), honesta.Celula(linha, coluna));
+    }
+  }
 }
 
 // Any prefix of a workbook gives a clean refusal or a sheet, never a crash or another kind of

@@ -112,6 +112,13 @@ TEST(Regional, LeDataComJanelaDeAnos) {
   EXPECT_FALSE(LeData("2024-03-05", 2026));
   EXPECT_FALSE(LeData("05/03/2024x", 2026));
   EXPECT_FALSE(LeData("", 2026));
+  // dd/mm/yyyy, the shape read without the general way, gives what the general way gives.
+  EXPECT_EQ(LeData(" 29/02/2024 ", 2026), (Data{2024, 2, 29}));
+  EXPECT_EQ(LeData("31/12/9999", 2026), (Data{9999, 12, 31}));
+  for (const char* fora : {"29/02/2023", "00/01/2024", "05/13/2024", "05/00/2024", "05/03/0000",
+                           "0a/03/2024", "05/03/20 4", "05-03-2024"}) {
+    EXPECT_FALSE(LeData(fora, 2026)) << fora;
+  }
 }
 
 TEST(Regional, LeHora) {
@@ -122,6 +129,12 @@ TEST(Regional, LeHora) {
   EXPECT_FALSE(LeHora("24:00"));
   EXPECT_FALSE(LeHora("12:60"));
   EXPECT_FALSE(LeHora("12:"));
+  // hh:mm and hh:mm:ss, read without the general way.
+  EXPECT_EQ(LeHora("23:59:59"), (Hora{23, 59, 59}));
+  EXPECT_EQ(LeHora("00:00"), (Hora{0, 0, 0}));
+  for (const char* fora : {"23:59:60", "24:00:00", "14:3a", "14:30:5x", "14:30-15"}) {
+    EXPECT_FALSE(LeHora(fora)) << fora;
+  }
 }
 
 TEST(Regional, SerialDeDatas) {

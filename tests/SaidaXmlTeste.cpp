@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -230,10 +235,11 @@ TEST_F(GeraRegistroXmlTeste, MilharesDeDocumentosSemEsperarORelogio) {
     return maquina.instante;
   });
   LoteArquivosNovos documentos(PastaSaida(), SerieDocumentosXml(execucao));
+  ModeloXml modelo(CaminhoModeloXml(), kMarcadoresXml);
   for (int i = 0; i < 2000; ++i) {
     EstadoRegistro r = RegistroXml();
     r.Valor(IdCampo::mvtmp_numero) = std::to_string(i);
-    GeraRegistroXml(r, execucao, documentos);
+    GeraRegistroXml(r, execucao, documentos, modelo);
   }
   ConcluiDocumentosXml(documentos, execucao);
   ASSERT_EQ(execucao.registrosComErro, 0) << execucao.listaErros.front();
@@ -271,12 +277,91 @@ TEST_F(GeraRegistroXmlTeste, NomeTomadoPassaAoSegundoSeguinteSemEsperar) {
   EXPECT_EQ(execucao.nomeArquivoSaida, "Versalto_010126_000001_001.XML");
 }
 
-TEST_F(GeraRegistroXmlTeste, ModeloLidoACadaRegistro) {
-  GeraRegistroXml(RegistroXml(), execucao);
+// A template changed during a run is used from the next record on.
+TEST_F(GeraRegistroXmlTeste, ModeloAlteradoValeDoRegistroSeguinte) {
+  LoteArquivosNovos documentos(PastaSaida(), SerieDocumentosXml(execucao));
+  ModeloXml modelo(CaminhoModeloXml(), kMarcadoresXml);
+  GeraRegistroXml(RegistroXml(), execucao, documentos, modelo);
   std::ofstream(maquina.pasta / "template_xml_outros.txt", std::ios::binary) << "[Serie]";
-  GeraRegistroXml(RegistroXml(), execucao);
+  GeraRegistroXml(RegistroXml(), execucao, documentos, modelo);
+  ConcluiDocumentosXml(documentos, execucao);
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "cnv" / "Versalto_110425_102030_002.XML"),
             "1\r\n");
+}
+
+// The template is read again when its size, modification time or identity changed, and only
+// then: a rewrite that keeps all three (put back by hand here) is not looked at.
+TEST_F(GeraRegistroXmlTeste, ModeloLidoDeNovoSoQuandoOArquivoMuda) {
+  const std::filesystem::path caminho = maquina.pasta / "modelo.txt";
+  auto grava = [&](std::string_view texto) {
+    std::ofstream(caminho, std::ios::binary | std::ios::trunc) << texto;
+  };
+  auto defineInstante = [&](std::time_t segundos) {
+    timespec tempos[2] = {{segundos, 0}, {segundos, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, caminho.c_str(), tempos, 0), 0);
+  };
+  grava("<a/>");
+  defineInstante(1'700'000'000);
+  ModeloXml modelo(caminho, kMarcadoresXml);
+  EXPECT_EQ(modelo.Texto(), "<a/>");
+
+  grava("<b/>");  // same size and time: the text already read stands
+  defineInstante(1'700'000'000);
+  EXPECT_EQ(modelo.Texto(), "<a/>");
+
+  defineInstante(1'700'000'001);  // a new time
+  EXPECT_EQ(modelo.Texto(), "<b/>");
+
+  grava("<cc/>");  // a new size
+  defineInstante(1'700'000'001);
+  EXPECT_EQ(modelo.Texto(), "<cc/>");
+
+  std::filesystem::remove(caminho);
+  try {
+    modelo.Texto();
+    ADD_FAILURE() << "um modelo sumido foi aceito";
+  } catch (const std::exception& falha) {
+    EXPECT_NE(std::string_view(falha.what()).find("modelo.txt"), std::string_view::npos);
+  }
+}
+
+// Filling the pieces of the run's template in one pass gives what replacing the placeholders
+// one after the other gives, whatever brackets, placeholder names and line breaks the template
+// and the values hold (values that make placeholders of their own included).
+TEST_F(GeraRegistroXmlTeste, PecasDoModeloDaoOMesmoDocumento) {
+  const std::vector<std::string> partesModelo = {
+      "[Serie]", "[Obs]", "[Filial]", "[Numero]", "[",    "]",     "Serie", "Obs",
+      "x",       "<a>",   "\r",       "\n",       "\r\n", "[Foo]", "[Ramo]"};
+  const std::vector<std::string> partesValor = {"Serie", "[", "]", "Obs", "a&b", "\n", "y", ""};
+  std::mt19937 sorteio(20261214);
+  auto sorteia = [&](const std::vector<std::string>& partes, int maximo) {
+    std::string r;
+    for (int n = std::uniform_int_distribution<int>(0, maximo)(sorteio); n > 0; --n) {
+      r += partes[std::uniform_int_distribution<std::size_t>(0, partes.size() - 1)(sorteio)];
+    }
+    return r;
+  };
+  // Placed first: a value and the brackets around its placeholder making another placeholder.
+  const std::vector<std::pair<std::string, std::string>> certos = {
+      {"[[Serie]]", "Obs"}, {"<[[Serie]>", "Obs]"}, {"[Se[Numero]", "rie]"}, {"[[Serie]", "Obs"}};
+  int porPecas = 0;
+  for (int caso = 0; caso < 3000; ++caso) {
+    const std::filesystem::path caminho = maquina.pasta / ("modelo_" + std::to_string(caso));
+    const bool certo = static_cast<std::size_t>(caso) < certos.size();
+    const std::string texto = certo ? certos[caso].first : sorteia(partesModelo, 12);
+    std::ofstream(caminho, std::ios::binary) << texto;
+    EstadoRegistro r = RegistroXml();
+    for (IdCampo id : {IdCampo::mvtmp_serie, IdCampo::mvtmp_obser, IdCampo::mvtmp_filial,
+                       IdCampo::mvtmp_numero}) {
+      r.Valor(id) = certo ? certos[caso].second : sorteia(partesValor, 3);
+    }
+    ModeloXml modelo(caminho, kMarcadoresXml);
+    modelo.Texto();
+    if (modelo.Pecas()) ++porPecas;
+    ASSERT_EQ(PreencheModeloXml(modelo, r), PreencheModeloXml(texto, r))
+        << "modelo: " << EscapaParaTerminal(texto) << " obs: " << r.Valor(IdCampo::mvtmp_obser);
+  }
+  EXPECT_GT(porPecas, 300);  // the one-pass way was taken, not only the general one
 }
 
 // What keeps a Windows-1252 document from being well-formed XML, or "": a byte that is no

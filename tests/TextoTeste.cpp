@@ -23,6 +23,39 @@ TEST(Texto, TrimTiraBrancosEControles) {
   EXPECT_EQ(Trim("   "), "");
 }
 
+// Trimming and upper-casing go eight bytes at a time: every byte value, at every place of texts
+// across that width, gives what the byte-by-byte rule gives.
+TEST(Texto, OitoBytesPorVezComoUmAUm) {
+  auto trimUmAUm = [](std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    while (i < n && static_cast<unsigned char>(s[i]) <= 32)
+      ++i;
+    while (n > i && static_cast<unsigned char>(s[n - 1]) <= 32)
+      --n;
+    return s.substr(i, n - i);
+  };
+  auto maiusculasUmAUm = [](std::string s) {
+    for (char& c : s) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+    return s;
+  };
+  for (std::size_t tamanho : {1u, 7u, 8u, 9u, 16u, 19u}) {
+    for (std::size_t lugar = 0; lugar < tamanho; ++lugar) {
+      for (int byte = 0; byte < 256; ++byte) {
+        for (char fundo : {' ', 'a', '\xFF'}) {
+          std::string s(tamanho, fundo);
+          s[lugar] = static_cast<char>(byte);
+          ASSERT_EQ(TrimView(s), trimUmAUm(s)) << tamanho << " " << lugar << " " << byte;
+          std::string m = s;
+          MaiusculasNoLugar(m);
+          ASSERT_EQ(m, maiusculasUmAUm(s)) << tamanho << " " << lugar << " " << byte;
+        }
+      }
+    }
+  }
+}
+
 TEST(Texto, ConversaoUtf8IdaEVolta) {
   std::string utf8 = "Ação € “x” ñ";
   std::string cp = Utf8ParaCp1252(utf8);

@@ -76,7 +76,6 @@ ArquivoTemporario::ArquivoTemporario(const std::filesystem::path& pasta, Nomeado
   descritor_ = CriaTemporario(pasta, caminho_);
   if (descritor_ < 0) FalhaAoGravar(errno);
   ::fchmod(descritor_, PermissoesComuns());
-  buffer_.reserve(kTamanhoBuffer);
 }
 
 void ArquivoTemporario::FalhaAoGravar(int erro) const {
@@ -90,22 +89,39 @@ ArquivoTemporario::~ArquivoTemporario() {
 void ArquivoTemporario::Escreve(std::string_view bytes) {
   if (buffer_.size() + bytes.size() > kTamanhoBuffer) Despeja();
   if (bytes.size() > kTamanhoBuffer) {
-    buffer_.assign(bytes);
-    Despeja();
+    EscreveNoArquivo(bytes);
     return;
   }
+  ReservaBuffer();
   buffer_.append(bytes);
+}
+
+void ArquivoTemporario::EscreveInteiro(std::string_view bytes) {
+  Despeja();
+  EscreveNoArquivo(bytes);
+}
+
+// Taken at the first buffered write, not at creation: a file written whole (one XML document
+// of a batch of a thousand) never holds a buffer.
+void ArquivoTemporario::ReservaBuffer() {
+  if (buffer_.capacity() < kTamanhoBuffer) buffer_.reserve(kTamanhoBuffer);
 }
 
 char* ArquivoTemporario::AcrescentaBrancos(std::size_t n) {
   if (buffer_.size() + n > kTamanhoBuffer) Despeja();
+  ReservaBuffer();
   buffer_.append(n, ' ');
   return buffer_.data() + buffer_.size() - n;
 }
 
 void ArquivoTemporario::Despeja() {
-  const char* p = buffer_.data();
-  std::size_t resta = buffer_.size();
+  EscreveNoArquivo(buffer_);
+  buffer_.clear();
+}
+
+void ArquivoTemporario::EscreveNoArquivo(std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t resta = bytes.size();
   while (resta > 0) {
     ssize_t n = ::write(descritor_, p, resta);
     if (n < 0) {
@@ -115,7 +131,6 @@ void ArquivoTemporario::Despeja() {
     p += n;
     resta -= static_cast<std::size_t>(n);
   }
-  buffer_.clear();
 }
 
 std::string ArquivoTemporario::Nomeia() {
@@ -200,7 +215,7 @@ LoteArquivosNovos::~LoteArquivosNovos() = default;
 std::string LoteArquivosNovos::Grava(const NomeadorArquivo& nomeador, int numero,
                                      std::string_view conteudo) {
   auto arquivo = std::make_unique<ArquivoTemporario>(pasta_, nomeador);
-  arquivo->Escreve(conteudo);
+  arquivo->EscreveInteiro(conteudo);
   arquivo->Fecha(false);
   if (pendentes_.empty()) primeiro_ = Agora();
   pendentes_.push_back({std::move(arquivo), numero});

@@ -46,6 +46,9 @@ class ArquivoTemporario {
 
   // Appends bytes (buffered). Throws FalhaArquivo.
   void Escreve(std::string_view bytes);
+  // Appends bytes with no copy into the buffer (a file written in one piece). Throws
+  // FalhaArquivo.
+  void EscreveInteiro(std::string_view bytes);
   // Appends `n` blanks (buffered; n at most a buffer's size) and returns where they are, for the
   // caller to write over until its next call; Devolve(n) takes them back. Throws FalhaArquivo.
   char* AcrescentaBrancos(std::size_t n);
@@ -63,6 +66,8 @@ class ArquivoTemporario {
   friend class LoteArquivosNovos;
 
   void Despeja();
+  void ReservaBuffer();
+  void EscreveNoArquivo(std::string_view bytes);
   // Writes what is buffered and closes the file, flushed to disk when `sincroniza`.
   void Fecha(bool sincroniza);
   // Gives the closed file its name (see Nomeia); the caller has flushed it.

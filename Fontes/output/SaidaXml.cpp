@@ -48,71 +48,52 @@ std::string PercursoComplementar(const EstadoRegistro& r) {
   return tipo + ";" + origem + ";" + destino;
 }
 
-// The 40 placeholders and their values, in the order they are replaced.
-std::array<std::pair<std::string_view, std::string>, 40> Substituicoes(const EstadoRegistro& r) {
+// The values of the 40 placeholders, in the order of kMarcadoresXml.
+std::array<std::string, 40> ValoresXml(const EstadoRegistro& r) {
   auto v = [&](IdCampo id) { return r.Valor(id); };
   const std::string& proprio = v(IdCampo::mvtmp_proprio);
-  return {{
-      {"[TpDoc]", TipoDocXml(v(IdCampo::mvtmp_tipo_doc))},
-      {"[Serie]", v(IdCampo::mvtmp_serie)},
-      {"[Numero]", v(IdCampo::mvtmp_numero)},
-      {"[DtEmiss]", v(IdCampo::mvtmp_data_emissao)},
-      {"[tpTRansp]", v(IdCampo::mvtmp_tipo_transp)},
-      {"[cdMunIni]", v(IdCampo::mvtmp_cd_mun_ini)},
-      {"[UfIni]", v(IdCampo::mvtmp_origem)},
-      {"[cdMunFim]", v(IdCampo::mvtmp_cd_mun_fim)},
-      {"[UfFim]", v(IdCampo::mvtmp_destino)},
-      {"[Obs]", v(IdCampo::mvtmp_obser)},
-      {"[MercEsp]", v(IdCampo::mvtmp_tp_mercadoria)},
-      {"[PlacaVeic]", PlacaXml(v(IdCampo::mvtmp_placa))},
-      {"[TranpProprio]", proprio},
-      {"[RgMotorista]", v(IdCampo::mvtmp_rg_motorista)},
-      {"[CpfMotorista]", v(IdCampo::mvtmp_cpf_motorista)},
-      {"[CodMotorista]", v(IdCampo::mvtmp_cod_liber_mot)},
-      {"[txRCFDC]", v(IdCampo::mvtmp_taxarcfdc)},
-      {"[MercNova]", v(IdCampo::mvtmp_merc_nova)},
-      {"[dtEmb]", MomentoEmbarque(r)},
-      {"[Escolta]", v(IdCampo::mvtmp_escolta)},
-      {"[Rastreado]", v(IdCampo::mvtmp_rastreado)},
-      {"[OCD]", VazioSeN(v(IdCampo::mvtmp_ocd))},
-      {"[IC]", VazioSeN(v(IdCampo::mvtmp_ic))},
-      {"[RI]", VazioSeN(v(IdCampo::mvtmp_ri))},
-      {"[MeiosProprios]", EmBranco(proprio) ? std::string("N") : proprio},
-      {"[Ramo]", RamoXml(v(IdCampo::mvtmp_ramo))},
-      {"[PercCompl]", PercursoComplementar(r)},
-      {"[UFFONTEIRA]", v(IdCampo::mvtmp_uf_front)},
-      {"[ValorContainer]", VirgulaParaPonto(v(IdCampo::mvtmp_vl_container))},
-      {"[ValorAcessorio]", VirgulaParaPonto(v(IdCampo::mvtmp_vl_acessorios))},
-      {"[ValorAvarias]", VirgulaParaPonto(v(IdCampo::mvtmp_avarias))},
-      {"[ValorDespesas]", VirgulaParaPonto(v(IdCampo::mvtmp_despesas))},
-      {"[Impostos]", VirgulaParaPonto(v(IdCampo::mvtmp_impostos))},
-      {"[Frete]", VirgulaParaPonto(v(IdCampo::mvtmp_frete))},
-      {"[Filial]", v(IdCampo::mvtmp_filial)},
-      {"[CnpjEmis]", CnpjXml(v(IdCampo::mvtmp_codcliente))},
-      {"[PaisRem]", v(IdCampo::mvtmp_cd_pais_rem)},
-      {"[PaisDest]", v(IdCampo::mvtmp_cd_pais_dest)},
-      {"[valorCarga]", VirgulaParaPonto(v(IdCampo::mvtmp_valor_merc))},
-      {"[RespSeg]", CnpjXml(v(IdCampo::mvtmp_cnpj_cli_ddr))},
-  }};
-}
-
-// Lines broken at CR, LF or CR LF, each written with CR LF; a text without lines stays empty.
-std::string LinhasComCrLf(std::string_view texto) {
-  std::string r;
-  r.reserve(texto.size() + texto.size() / 32 + 2);
-  std::size_t i = 0;
-  while (i < texto.size()) {
-    std::size_t fim = texto.find_first_of("\r\n", i);
-    if (fim == std::string_view::npos) fim = texto.size();
-    r.append(texto.substr(i, fim - i));
-    r.append("\r\n");
-    if (fim < texto.size() && texto[fim] == '\r' && fim + 1 < texto.size() &&
-        texto[fim + 1] == '\n') {
-      ++fim;
-    }
-    i = fim + 1;
-  }
-  return r;
+  return {
+      TipoDocXml(v(IdCampo::mvtmp_tipo_doc)),
+      v(IdCampo::mvtmp_serie),
+      v(IdCampo::mvtmp_numero),
+      v(IdCampo::mvtmp_data_emissao),
+      v(IdCampo::mvtmp_tipo_transp),
+      v(IdCampo::mvtmp_cd_mun_ini),
+      v(IdCampo::mvtmp_origem),
+      v(IdCampo::mvtmp_cd_mun_fim),
+      v(IdCampo::mvtmp_destino),
+      v(IdCampo::mvtmp_obser),
+      v(IdCampo::mvtmp_tp_mercadoria),
+      PlacaXml(v(IdCampo::mvtmp_placa)),
+      proprio,
+      v(IdCampo::mvtmp_rg_motorista),
+      v(IdCampo::mvtmp_cpf_motorista),
+      v(IdCampo::mvtmp_cod_liber_mot),
+      v(IdCampo::mvtmp_taxarcfdc),
+      v(IdCampo::mvtmp_merc_nova),
+      MomentoEmbarque(r),
+      v(IdCampo::mvtmp_escolta),
+      v(IdCampo::mvtmp_rastreado),
+      VazioSeN(v(IdCampo::mvtmp_ocd)),
+      VazioSeN(v(IdCampo::mvtmp_ic)),
+      VazioSeN(v(IdCampo::mvtmp_ri)),
+      EmBranco(proprio) ? std::string("N") : proprio,
+      RamoXml(v(IdCampo::mvtmp_ramo)),
+      PercursoComplementar(r),
+      v(IdCampo::mvtmp_uf_front),
+      VirgulaParaPonto(v(IdCampo::mvtmp_vl_container)),
+      VirgulaParaPonto(v(IdCampo::mvtmp_vl_acessorios)),
+      VirgulaParaPonto(v(IdCampo::mvtmp_avarias)),
+      VirgulaParaPonto(v(IdCampo::mvtmp_despesas)),
+      VirgulaParaPonto(v(IdCampo::mvtmp_impostos)),
+      VirgulaParaPonto(v(IdCampo::mvtmp_frete)),
+      v(IdCampo::mvtmp_filial),
+      CnpjXml(v(IdCampo::mvtmp_codcliente)),
+      v(IdCampo::mvtmp_cd_pais_rem),
+      v(IdCampo::mvtmp_cd_pais_dest),
+      VirgulaParaPonto(v(IdCampo::mvtmp_valor_merc)),
+      CnpjXml(v(IdCampo::mvtmp_cnpj_cli_ddr)),
+  };
 }
 
 // Control characters other than tab and line breaks have no form at all in XML 1.0, not even a
@@ -134,12 +115,13 @@ void RegistraDocumentosNomeados(const std::string& ultimo, EstadoExecucao& execu
 // The per-record step; `grava(nomeador, sequencia, documento)` writes a document and returns
 // the last name given ("" when the document waits for its batch).
 template <typename Grava>
-void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Grava&& grava) {
+void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, ModeloXml& modeloXml,
+                   Grava&& grava) {
   int64_t totalAntes = execucao.totalRegistros;
   try {
-    std::string modelo = LeArquivo(CaminhoModeloXml(), kTamanhoMaximoModeloXml);
+    modeloXml.Texto();
     AplicaResultadoRegistro(execucao, registro.erros, registro.numeroDocumento, [&] {
-      std::string documento = PreencheModeloXml(modelo, registro);
+      std::string documento = PreencheModeloXml(modeloXml, registro);
       execucao.sequenciaXml = execucao.sequenciaXml + 1 >= 999 ? 1 : execucao.sequenciaXml + 1;
       int sequencia = execucao.sequenciaXml;
       NomeadorArquivo nomeador = [sequencia](const DataHora& instante) {
@@ -200,12 +182,34 @@ std::string EscapaXml(std::string_view valor) {
 
 std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& registro) {
   std::string texto = LinhasComCrLf(modelo);
-  for (const auto& [marcador, valor] : Substituicoes(registro)) {
-    if (texto.find(marcador) == std::string::npos) continue;
-    texto = SubstituiTodos(texto, marcador, EscapaXml(valor));
+  std::array<std::string, 40> valores = ValoresXml(registro);
+  for (std::size_t i = 0; i < kMarcadoresXml.size(); ++i) {
+    if (texto.find(kMarcadoresXml[i]) == std::string::npos) continue;
+    texto = SubstituiTodos(texto, kMarcadoresXml[i], EscapaXml(valores[i]));
   }
   // A value holding a line break makes lines of its own, each ended by CR LF.
   return LinhasComCrLf(texto);
+}
+
+std::string PreencheModeloXml(const ModeloXml& modelo, const EstadoRegistro& registro) {
+  const std::string& texto = modelo.Lido();
+  if (!modelo.Pecas()) return PreencheModeloXml(texto, registro);
+  std::array<std::string, 40> valores = ValoresXml(registro);
+  std::size_t tamanho = 0;
+  for (std::string& v : valores) {
+    v = EscapaXml(v);
+    // A bracket could make a placeholder with the text around it, a line break new lines: the
+    // one-after-the-other way takes care of both.
+    if (v.find_first_of("[]\r\n") != std::string::npos) return PreencheModeloXml(texto, registro);
+    tamanho += v.size();
+  }
+  std::string documento;
+  documento.reserve(texto.size() + tamanho);
+  for (const ModeloXml::Peca& peca : *modelo.Pecas()) {
+    documento.append(peca.literal);
+    if (peca.marcador >= 0) documento.append(valores[static_cast<std::size_t>(peca.marcador)]);
+  }
+  return documento;
 }
 
 std::string NomeDocumentoXml(const DataHora& instante, int sequencia) {
@@ -227,15 +231,16 @@ SerieNomes SerieDocumentosXml(EstadoExecucao& execucao) {
 }
 
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
-                     LoteArquivosNovos& documentos) {
-  GeraDocumento(registro, execucao,
+                     LoteArquivosNovos& documentos, ModeloXml& modelo) {
+  GeraDocumento(registro, execucao, modelo,
                 [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
                   return documentos.Grava(nomeador, sequencia, texto);
                 });
 }
 
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
-  GeraDocumento(registro, execucao,
+  ModeloXml modelo(CaminhoModeloXml(), kMarcadoresXml);
+  GeraDocumento(registro, execucao, modelo,
                 [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
                   return GravaArquivoNovoSemEsperar(PastaSaida(), SerieDocumentosXml(execucao),
                                                     sequencia, nomeador, texto);

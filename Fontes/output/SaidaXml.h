@@ -1,25 +1,68 @@
 #pragma once
 
 // The XML writer: per valid record one document made from the template
-// P/template_xml_outros.txt, read again for every record, its placeholders replaced by the
-// record's values (escaped for XML), saved at once and named, with the documents written with it,
-// as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML. A document never waits for a name: when its
-// second's names are taken, it takes the next second's.
+// P/template_xml_outros.txt, as it is when the record is written (ModeloXml), its placeholders
+// replaced by the record's values (escaped for XML), saved at once and named, with the documents
+// written with it, as P/../cnv/Versalto_DDMMYY_HHNNSS_NNN.XML. A document never waits for a name:
+// when its second's names are taken, it takes the next second's.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "output/ArquivoNovo.h"
+#include "output/ModeloXml.h"
 #include "source/estado/EstadoExecucao.h"
 #include "source/estado/EstadoRegistro.h"
 #include "support/Plataforma.h"
 
 namespace versalto {
 
-// The template is read again for every record: one past this size is refused.
-inline constexpr uint64_t kTamanhoMaximoModeloXml = uint64_t{1} << 20;
+// The placeholders of the template, in the order they are replaced.
+inline constexpr std::array<std::string_view, 40> kMarcadoresXml = {
+    "[TpDoc]",
+    "[Serie]",
+    "[Numero]",
+    "[DtEmiss]",
+    "[tpTRansp]",
+    "[cdMunIni]",
+    "[UfIni]",
+    "[cdMunFim]",
+    "[UfFim]",
+    "[Obs]",
+    "[MercEsp]",
+    "[PlacaVeic]",
+    "[TranpProprio]",
+    "[RgMotorista]",
+    "[CpfMotorista]",
+    "[CodMotorista]",
+    "[txRCFDC]",
+    "[MercNova]",
+    "[dtEmb]",
+    "[Escolta]",
+    "[Rastreado]",
+    "[OCD]",
+    "[IC]",
+    "[RI]",
+    "[MeiosProprios]",
+    "[Ramo]",
+    "[PercCompl]",
+    "[UFFONTEIRA]",
+    "[ValorContainer]",
+    "[ValorAcessorio]",
+    "[ValorAvarias]",
+    "[ValorDespesas]",
+    "[Impostos]",
+    "[Frete]",
+    "[Filial]",
+    "[CnpjEmis]",
+    "[PaisRem]",
+    "[PaisDest]",
+    "[valorCarga]",
+    "[RespSeg]",
+};
 
 // Document type code of mvtmp_tipo_doc: "99" for "2", "97" for "4", "95" otherwise.
 std::string TipoDocXml(std::string_view valor);
@@ -37,6 +80,9 @@ std::string EscapaXml(std::string_view valor);
 // The template's text with the 40 placeholders replaced in their order (each value escaped),
 // as lines ended by CR LF.
 std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& registro);
+// The same document from the run's template as its last Texto() read it, in one pass over its
+// pieces when the template and the values allow it (ModeloXml::Pecas).
+std::string PreencheModeloXml(const ModeloXml& modelo, const EstadoRegistro& registro);
 
 // Versalto_DDMMYY_HHNNSS_NNN.XML
 std::string NomeDocumentoXml(const DataHora& instante, int sequencia);
@@ -51,7 +97,7 @@ SerieNomes SerieDocumentosXml(EstadoExecucao& execucao);
 // (template unreadable, document not writable) makes the record one in error with the failure's
 // message, and the run goes on.
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
-                     LoteArquivosNovos& documentos);
+                     LoteArquivosNovos& documentos, ModeloXml& modelo);
 // The same for one record alone: its document is named at once.
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao);
 // The end of an XML run (also an interrupted or failed one): the documents not yet named get

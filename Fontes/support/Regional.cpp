@@ -291,8 +291,47 @@ bool DataValida(int ano, int mes, int dia) {
       .ok();
 }
 
+namespace {
+
+// The value of n digits at p, or -1 when one of them is no digit.
+int Digitos(const char* p, int n) {
+  int v = 0;
+  for (int k = 0; k < n; ++k) {
+    if (!EhDigito(p[k])) return -1;
+    v = v * 10 + (p[k] - '0');
+  }
+  return v;
+}
+
+// dd/mm/yyyy, the shape nearly every date comes in, read without the general way; nullopt when
+// the text has another shape (which the general way then reads, to the same result).
+std::optional<Data> LeDataDDMMAAAA(std::string_view s, bool& forma) {
+  forma = s.size() == 10 && s[2] == '/' && s[5] == '/';
+  if (!forma) return std::nullopt;
+  int dia = Digitos(s.data(), 2), mes = Digitos(s.data() + 3, 2), ano = Digitos(s.data() + 6, 4);
+  forma = dia >= 0 && mes >= 0 && ano >= 0;
+  if (!forma || !DataValida(ano, mes, dia)) return std::nullopt;
+  return Data{ano, mes, dia};
+}
+
+// hh:mm and hh:mm:ss, likewise.
+std::optional<Hora> LeHoraFixa(std::string_view s, bool& forma) {
+  forma = (s.size() == 5 || (s.size() == 8 && s[5] == ':')) && s[2] == ':';
+  if (!forma) return std::nullopt;
+  int hora = Digitos(s.data(), 2), minuto = Digitos(s.data() + 3, 2);
+  int segundo = s.size() == 8 ? Digitos(s.data() + 6, 2) : 0;
+  forma = hora >= 0 && minuto >= 0 && segundo >= 0;
+  if (!forma || hora > 23 || minuto > 59 || segundo > 59) return std::nullopt;
+  return Hora{hora, minuto, segundo};
+}
+
+}  // namespace
+
 std::optional<Data> LeData(std::string_view texto, int anoAtual) {
   std::string_view s = TrimView(texto);
+  bool forma = false;
+  std::optional<Data> fixa = LeDataDDMMAAAA(s, forma);
+  if (forma) return fixa;
   std::size_t i = 0, digitos = 0;
   auto dia = LeParteNumerica(s, i, digitos);
   if (!dia || i >= s.size() || s[i] != '/') return std::nullopt;
@@ -318,6 +357,9 @@ std::optional<Data> LeData(std::string_view texto, int anoAtual) {
 
 std::optional<Hora> LeHora(std::string_view texto) {
   std::string_view s = TrimView(texto);
+  bool forma = false;
+  std::optional<Hora> fixa = LeHoraFixa(s, forma);
+  if (forma) return fixa;
   std::size_t i = 0, digitos = 0;
   int partes[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {

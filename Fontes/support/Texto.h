@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace versalto {
@@ -102,15 +104,42 @@ constexpr bool EhBrancoOuControle(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
 
-// Inline: the validators trim and upper-case every field of every record.
+namespace detalhe {
+constexpr uint64_t kOitoVezes(uint8_t b) {
+  return uint64_t{b} * 0x0101010101010101ULL;
+}
+inline uint64_t OitoBytes(const char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+// Every byte of x at most 32: x + 0x5F keeps the high bit clear only for those (a byte of 0x80
+// or more has it set already, so a carry out of it changes nothing).
+inline bool OitoBrancos(uint64_t x) {
+  return (((x + kOitoVezes(0x5F)) | x) & kOitoVezes(0x80)) == 0;
+}
+}  // namespace detalhe
+
+// Inline, eight bytes at a time where it can: the validators trim and upper-case every field of
+// every record, and fixed-width fields are mostly blanks.
 constexpr std::string_view TrimEsquerdaView(std::string_view s) {
+  if (s.empty() || !EhBrancoOuControle(s.front())) return s;
   std::size_t i = 0;
+  if (!std::is_constant_evaluated()) {
+    while (i + 8 <= s.size() && detalhe::OitoBrancos(detalhe::OitoBytes(s.data() + i)))
+      i += 8;
+  }
   while (i < s.size() && EhBrancoOuControle(s[i]))
     ++i;
   return s.substr(i);
 }
 constexpr std::string_view TrimDireitaView(std::string_view s) {
+  if (s.empty() || !EhBrancoOuControle(s.back())) return s;
   std::size_t n = s.size();
+  if (!std::is_constant_evaluated()) {
+    while (n >= 8 && detalhe::OitoBrancos(detalhe::OitoBytes(s.data() + n - 8)))
+      n -= 8;
+  }
   while (n > 0 && EhBrancoOuControle(s[n - 1]))
     --n;
   return s.substr(0, n);
@@ -123,8 +152,22 @@ std::string TrimDireita(std::string_view s);
 
 // Upper-casing changes only the letters a to z.
 inline void MaiusculasNoLugar(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  using detalhe::kOitoVezes;
+  char* p = s.data();
+  std::size_t n = s.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x = detalhe::OitoBytes(p + i);
+    // Within the low seven bits no sum carries out of its byte: the high bit of y + 0x1F says
+    // "at least a", that of y + 0x05 "past z"; bytes of 0x80 or more are left alone.
+    uint64_t y = x & kOitoVezes(0x7F);
+    uint64_t letras = (y + kOitoVezes(0x1F)) & ~(y + kOitoVezes(0x05)) & ~x & kOitoVezes(0x80);
+    if (letras == 0) continue;
+    x -= letras >> 2;
+    std::memcpy(p + i, &x, 8);
+  }
+  for (; i < n; ++i) {
+    if (p[i] >= 'a' && p[i] <= 'z') p[i] = static_cast<char>(p[i] - 'a' + 'A');
   }
 }
 std::string Maiusculas(std::string_view s);

@@ -192,6 +192,7 @@ void Conversor::IniciaProcedimento() {
   } else {
     documentosXml_ =
         std::make_unique<LoteArquivosNovos>(PastaSaida(), SerieDocumentosXml(execucao_));
+    modeloXml_ = std::make_unique<ModeloXml>(CaminhoModeloXml(), kMarcadoresXml);
   }
 }
 
@@ -202,7 +203,7 @@ void Conversor::IniciaProgresso(int64_t quantidade) {
 
 bool Conversor::EntregaRegistro() {
   if (configuracao_.saida == TipoSaida::XmlOutros) {
-    GeraRegistroXml(registro_, execucao_, *documentosXml_);
+    GeraRegistroXml(registro_, execucao_, *documentosXml_, *modeloXml_);
   } else {
     saidaTxt_.ProcessaRegistroTxt(registro_, execucao_);
   }

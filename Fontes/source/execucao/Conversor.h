@@ -23,6 +23,7 @@
 #include "model/ModeloParametrizacao.h"
 #include "output/ArquivoNovo.h"
 #include "output/LayoutStringList.h"
+#include "output/ModeloXml.h"
 #include "output/RelatorioErros.h"
 #include "output/SaidaTxt.h"
 #include "source/estado/EstadoExecucao.h"
@@ -144,6 +145,7 @@ class Conversor {
   TLayoutStringList layout_;
   SaidaTxt saidaTxt_{layout_};
   std::unique_ptr<LoteArquivosNovos> documentosXml_;  // of the XML run under way
+  std::unique_ptr<ModeloXml> modeloXml_;              // its template
   ErrosDaExecucao erros_;
   std::unique_ptr<Validador> validador_;
   std::unique_ptr<Extracao> extracao_;

@@ -204,7 +204,11 @@ std::string_view Extracao::ValorPlanilha(const Regra& r) const {
 
 void Extracao::GeraValoresPlanilha(const Planilha& planilha, int64_t numeroLinha) {
   std::optional<int64_t> linha = IndiceDaPosicao(numeroLinha);
-  celulas_ = linha ? planilha.CelulasDaLinha(*linha) : std::vector<Planilha::CelulaDaLinha>();
+  if (linha) {
+    planilha.CelulasDaLinha(*linha, celulas_);
+  } else {
+    celulas_.clear();
+  }
   std::size_t atual = 0;
   Percorre(numeroLinha, atual, [this](const Regra& r) { return ValorPlanilha(r); });
 }

@@ -46,10 +46,10 @@ void Previa::CelulasDaLinha(int64_t linha, std::vector<std::string>& celulas) co
   celulas.clear();
   if (linha < 0 || linha >= QuantidadeLinhasGrade()) return;
   if (planilha_) {
-    std::vector<Planilha::CelulaDaLinha> daLinha = planilha_->CelulasDaLinha(linha);
-    if (daLinha.empty()) return;
-    celulas.resize(static_cast<std::size_t>(daLinha.back().coluna) + 1);
-    for (const Planilha::CelulaDaLinha& c : daLinha) {
+    planilha_->CelulasDaLinha(linha, daLinha_);
+    if (daLinha_.empty()) return;
+    celulas.resize(static_cast<std::size_t>(daLinha_.back().coluna) + 1);
+    for (const Planilha::CelulaDaLinha& c : daLinha_) {
       celulas[static_cast<std::size_t>(c.coluna)].assign(c.texto);
     }
     return;

@@ -54,6 +54,7 @@ class Previa {
 
   mutable int64_t linhaSeparada_ = -1;
   mutable std::vector<std::string> campos_;
+  mutable std::vector<Planilha::CelulaDaLinha> daLinha_;  // refilled row by row
 };
 
 }  // namespace versalto

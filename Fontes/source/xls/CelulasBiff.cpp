@@ -1,5 +1,6 @@
 #include "source/xls/CelulasBiff.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <string>
@@ -53,7 +54,10 @@ class LeitorCelulas {
  public:
   LeitorCelulas(std::span<const uint8_t> fluxo, uint32_t inicio, const GlobaisBiff& globais,
                 Planilha& planilha)
-      : leitor_(fluxo, inicio), g_(globais), planilha_(planilha) {
+      : leitor_(fluxo, inicio),
+        bytesDaPlanilha_(inicio < fluxo.size() ? fluxo.size() - inicio : 0),
+        g_(globais),
+        planilha_(planilha) {
     RegistroBiff r;
     if (inicio >= fluxo.size() || !leitor_.Proximo(r) || r.tipo != biff::kBof) {
       throw FalhaFormato(
@@ -93,6 +97,9 @@ class LeitorCelulas {
       }
       case biff::kMulRk:
         MulRk(r.dados.size(), c);
+        break;
+      case biff::kDimensoes:
+        ReservaPelasDimensoes(r.dados.size(), c);
         break;
       case biff::kLabelSst:
         LabelSst(c);
@@ -146,6 +153,23 @@ class LeitorCelulas {
                        ", coluna " + std::to_string(coluna + 1) +
                        std::string(" está num registro do Excel 2.1 ("_cp) + numero +
                        std::string("), que não é lido numa pasta do Excel 5.0 a 2003."_cp));
+  }
+
+  // The range the sheet says it uses sizes the store ahead; the sheet may lie, so only as far as
+  // the stream can hold cells (6 bytes each in a MULRK, the shortest).
+  void ReservaPelasDimensoes(std::size_t tamanho, CursorBiff& c) {
+    constexpr std::size_t kMenorCelula = 6;
+    bool biff8 = tamanho >= 14;
+    if (tamanho < 8) return;  // says nothing that can be read: the store grows as it fills
+    uint64_t primeiraLinha = biff8 ? c.Le32() : c.Le16();
+    uint64_t depoisDaLinha = biff8 ? c.Le32() : c.Le16();
+    uint64_t primeiraColuna = c.Le16();
+    uint64_t depoisDaColuna = c.Le16();
+    if (depoisDaLinha <= primeiraLinha || depoisDaColuna <= primeiraColuna) return;
+    uint64_t celulas =
+        std::min<uint64_t>((depoisDaLinha - primeiraLinha) * (depoisDaColuna - primeiraColuna),
+                           bytesDaPlanilha_ / kMenorCelula);
+    planilha_.Reserva(static_cast<std::size_t>(celulas), static_cast<std::size_t>(celulas) * 8);
   }
 
   struct Endereco {
@@ -248,6 +272,7 @@ class LeitorCelulas {
   }
 
   LeitorRegistros leitor_;
+  std::size_t bytesDaPlanilha_;
   const GlobaisBiff& g_;
   Planilha& planilha_;
   std::string texto_;

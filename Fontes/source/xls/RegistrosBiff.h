@@ -37,6 +37,7 @@ constexpr uint16_t kSst = 0x00FC;
 constexpr uint16_t kLabelSst = 0x00FD;
 constexpr uint16_t kRString = 0x00D6;
 constexpr uint16_t kXf = 0x00E0;
+constexpr uint16_t kDimensoes = 0x0200;  // DIMENSIONS
 constexpr uint16_t kNumber = 0x0203;
 constexpr uint16_t kLabel = 0x0204;
 constexpr uint16_t kBoolErr = 0x0205;

@@ -244,9 +244,9 @@ class LeitorFolha {
   }
 
   // The range the sheet says it uses ("A1:AD100000") sizes the store ahead; the sheet may lie,
-  // so only up to a bound (room reserved and never used is never touched, so costs no memory).
+  // so only as far as its part can hold cells (the shortest, "<c><v>1</v></c>", is 15 bytes).
   void ReservaPelaDimensao() {
-    constexpr int64_t kMaximoReservado = 4'000'000;
+    constexpr uint64_t kMenorCelula = 15;
     auto ref = xml_.Atributo("ref");
     if (!ref) return;
     std::size_t doisPontos = ref->find(':');
@@ -254,9 +254,10 @@ class LeitorFolha {
     auto inicio = LeReferenciaSemLimite(ref->substr(0, doisPontos));
     auto fim = LeReferenciaSemLimite(ref->substr(doisPontos + 1));
     if (!inicio || !fim || fim->linha < inicio->linha || fim->coluna < inicio->coluna) return;
-    int64_t celulas = std::min<int64_t>(
-        (fim->linha - inicio->linha + 1) * (int64_t{fim->coluna} - inicio->coluna + 1),
-        kMaximoReservado);
+    uint64_t celulas =
+        std::min<uint64_t>(static_cast<uint64_t>(fim->linha - inicio->linha + 1) *
+                               static_cast<uint64_t>(fim->coluna - inicio->coluna + 1),
+                           contexto_.bytesMaximos / kMenorCelula);
     planilha_.Reserva(static_cast<std::size_t>(celulas), static_cast<std::size_t>(celulas) * 8);
   }
 

@@ -23,6 +23,8 @@ struct ContextoFolha {
   const std::vector<Planilha::TextoGuardado>* textosCompartilhados = nullptr;
   const std::vector<ClasseFormato>* formatosDosEstilos = nullptr;  // by cellXfs index
   bool data1904 = false;
+  // The most bytes the sheet's part can hold: what it says of its size is believed only so far.
+  uint64_t bytesMaximos = UINT64_MAX;
 };
 
 void LeFolhaXlsx(EscanerXml& xml, const ContextoFolha& contexto, Planilha& planilha);

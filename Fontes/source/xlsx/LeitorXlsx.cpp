@@ -62,7 +62,8 @@ class LeitorPasta {
     auto parte = pacote_.Abre(folha);
     if (!parte) Falta(folha);
     EscanerXml xml(*parte, folha);
-    LeFolhaXlsx(xml, ContextoFolha{&textos, &formatos, data1904_}, planilha);
+    LeFolhaXlsx(xml, ContextoFolha{&textos, &formatos, data1904_, parte->MaximoDescomprimido()},
+                planilha);
     return planilha;
   }
 

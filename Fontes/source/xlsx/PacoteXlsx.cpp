@@ -144,7 +144,16 @@ PacoteXlsx::Parte::Parte(PacoteXlsx& pacote, zip_file_t* arquivo, std::string no
       deflate_(info.comp_method == ZIP_CM_DEFLATE),
       crcEsperado_(info.crc),
       temCrc_((info.valid & ZIP_STAT_CRC) != 0),
+      maximo_(pacote.limites_.maximoPorParte),
       crc_(static_cast<uint32_t>(crc32(0, nullptr, 0))) {
+  if ((info.valid & ZIP_STAT_COMP_SIZE) != 0) {
+    const LimitesXlsx& limites = pacote.limites_;
+    uint64_t cabe =
+        deflate_ ? std::max(limites.folgaRazao,
+                            limites.razaoMaxima * std::min<uint64_t>(info.comp_size, maximo_))
+                 : info.comp_size;
+    maximo_ = std::min(maximo_, cabe);
+  }
   if (deflate_) {
     entrada_.resize(64u << 10);
     inflador_ = std::make_unique<z_stream>();

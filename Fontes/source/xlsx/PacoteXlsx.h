@@ -50,6 +50,9 @@ class PacoteXlsx {
     Parte& operator=(const Parte&) = delete;
     std::size_t Le(char* destino, std::size_t maximo) override;
     const std::string& Nome() const { return nome_; }
+    // About the most bytes the part can inflate to before the limits refuse it: what its
+    // compressed size can hold, for sizing ahead what it says of itself.
+    uint64_t MaximoDescomprimido() const { return maximo_; }
 
    private:
     std::size_t LeArmazenada(char* destino, std::size_t maximo);
@@ -64,6 +67,7 @@ class PacoteXlsx {
     bool deflate_;
     uint32_t crcEsperado_;
     bool temCrc_;
+    uint64_t maximo_;
     uint32_t crc_;
     uint64_t lidos_ = 0;        // inflated
     uint64_t comprimidos_ = 0;  // compressed bytes read from the package
