@@ -1,5 +1,6 @@
 // Splitting one delimited line of 30 fields (blanks inside fields, a quoted field with the
-// separator, a doubled quote): Split reusing the caller's strings, against a plain reading of the
+// separator, a doubled quote): CamposDaLinha's views, as the run splits; Split copying into the
+// caller's strings, as the preview keeps them; against a plain reading of the
 // same rules (blanks turned into "[*ESPACO*]", the line cut, the marker turned back, a fresh list
 // each time) and against std::getline on a string stream (no quotes, no blank rule) as a floor.
 
@@ -73,6 +74,17 @@ std::vector<std::string> SplitPlano(char d, std::string_view original) {
     c = versalto::SubstituiTodos(c, "[*ESPACO*]", " ");
   return campos;
 }
+
+void BM_CamposDaLinha(benchmark::State& estado) {
+  const std::string linha = LinhaDeTrintaCampos();
+  versalto::CamposDaLinha campos;
+  for (auto _ : estado) {
+    campos.Divide(";", linha);
+    benchmark::DoNotOptimize(campos.Campos().data());
+  }
+  estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations() * linha.size()));
+}
+BENCHMARK(BM_CamposDaLinha);
 
 void BM_Split(benchmark::State& estado) {
   const std::string linha = LinhaDeTrintaCampos();

@@ -456,6 +456,42 @@ TEST_F(ConversorTeste, SeparadorConverteAFaixaSemALinhaFinalEmBranco) {
   EXPECT_EQ(conversor.Execucao().totalRegistros, 2);  // the blank last line is not a record
 }
 
+// The lines read one by one keep the numbering of the whole file whatever their breaks; quoted
+// fields and "[*ESPACO*]" beside plain ones read as before; a blank last line without a break
+// counts neither as a record nor in the progress.
+TEST_F(ConversorTeste, SeparadorLidoLinhaALinha) {
+  Fonte(
+      "\"0001\";SP\r\n"
+      "0002;\"X\"\"X\"\n"
+      "0003;[*ESPACO*]SP[*ESPACO*]\r"
+      "\"0004\";\"SP\";\"a \"\"b\"\"\"\r\n"
+      " \t ");
+  TabelaParametrizacao t = TabelaPequena();
+  Altera(t, "mvtmp_origem", [](LinhaParametrizacao& l) { l.coluna = 2; });
+  Altera(t, "mvtmp_numero", [](LinhaParametrizacao& l) { l.coluna = 1; });
+  conversor.Modelo().CdsTemp() = t;
+  ConfiguracaoConversao& c = conversor.Configuracao();
+  c.tipo = TipoArquivo::TextoSeparador;
+  c.separador = ";";
+  c.linhaFinal = kUltimaLinha;
+  const std::vector<std::pair<std::string, int64_t>> faixas = {{"0", 4}, {"3", 2}, {"6", 0}};
+  for (const auto& [primeira, registros] : faixas) {
+    interacao.chamadas.clear();
+    interacao.respostas = {mrNo};
+    c.linhaInicial = primeira;
+    ++maquina.instante.hora.segundo;
+    EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
+    EXPECT_EQ(conversor.Execucao().totalRegistros, registros) << primeira;
+    ASSERT_FALSE(interacao.chamadas.empty());
+    EXPECT_EQ(interacao.chamadas[0].maximo, registros) << primeira;
+  }
+  c.linhaInicial = "0";
+  interacao.janelas.clear();
+  ++maquina.instante.hora.segundo;
+  conversor.Converte();
+  EXPECT_EQ(LinhasComErro(), std::vector<std::string>{"Linha 2:"});
+}
+
 TEST_F(ConversorTeste, FalhaDeLeituraMostraMensagemSemRelatorio) {
   conversor.Configuracao().arquivo = maquina.raiz / "nao-existe.txt";
   EXPECT_THROW(conversor.Converte(), FalhaArquivo);

@@ -388,6 +388,21 @@ TEST(Extracao, LinhaDoArmazemForaDoArquivoFalha) {
   EXPECT_THROW(extracao.GeraValoresCSV(linhas, 0, ";"), Falha);
 }
 
+// One extraction serves line after line: the fields built for one line (quotes, "[*ESPACO*]")
+// are handed on whole and never show through in the next.
+TEST(Extracao, SeparadorLinhaAposLinha) {
+  TabelaParametrizacao tabela = TabelaDeTres();
+  EstadoRegistro registro;
+  std::vector<std::string> entregues;
+  DestinoFuncao destino([&](std::size_t, std::string_view v) { entregues.emplace_back(v); });
+  Extracao extracao(tabela, registro, destino);
+  extracao.GeraValoresCSV("\"1\"\"2\";x;\"um \"\"longo\"\" texto\";\"4[*ESPACO*]4\"", 1, ";");
+  extracao.GeraValoresCSV("7;8;\"a\"\"b\"", 2, ";");
+  extracao.GeraValoresCSV("[*ESPACO*];;\"\";x", 3, ";");
+  EXPECT_EQ(entregues, (std::vector<std::string>{"um \"longo\" texto", "1\"2", "4 4", "a\"b", "7",
+                                                 "0", "", "", "x"}));
+}
+
 TEST(Extracao, LinhaDaPlanilhaQueNaoEPosicaoNaoLeCelula) {
   TabelaParametrizacao tabela;
   tabela.Inclui(Linha("Texto(9)", 1, nulo, "p"));

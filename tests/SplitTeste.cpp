@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Erros.h"
@@ -14,9 +15,9 @@ namespace {
 using Campos = std::vector<std::string>;
 
 Campos Divide(std::string_view separador, std::string_view linha) {
-  Campos c;
-  Split(separador, linha, c);
-  return c;
+  CamposDaLinha campos;
+  campos.Divide(separador, linha);
+  return Campos(campos.Campos().begin(), campos.Campos().end());
 }
 
 struct CasoSplit {
@@ -63,6 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSplit{"DoisSeparadoresSeguidos", "|", "DMA|S|/||N", {"DMA", "S", "/", "", "N"}},
         CasoSplit{"TabulacaoComoSeparadorNaoDaCamposVazios", "\t", "a\t\tb\t", {"a", "b"}},
         CasoSplit{"MarcaDeEspacoViraBranco", ";", "[*ESPACO*]x;y[*ESPACO*]", {" x", "y "}},
+        CasoSplit{
+            "MarcaEAspasNoMesmoCampo", ";", "\"[*ESPACO*]a\"\"b[*ESPACO*]\";c", {" a\"b ", "c"}},
+        CasoSplit{
+            "MarcaIncompletaFica", ";", "[*ESPACO*;[*ESPACO*][*ESPACO*]", {"[*ESPACO*", "  "}},
+        CasoSplit{"CamposMontadosEComunsAlternados",
+                  ";",
+                  "\"a\"\"b\";x[*ESPACO*]y;plano;\"c\"\"\"\"d\";\"e\"",
+                  {"a\"b", "x y", "plano", "c\"\"d", "e"}},
         CasoSplit{"CaractereNuloEComum", ";", "a\0b;c"sv, {std::string("a\0b", 3), "c"}},
         CasoSplit{"Cp1252Intacto", ";", "S\xE9rie;N\xE3o", {"S\xE9rie", "N\xE3o"}},
         // Blanks never break a field, whatever the separator (also a character of the marker).
@@ -83,6 +92,24 @@ TEST(Split, ReaproveitaOVetorEntreLinhas) {
 TEST(Split, SeparadorVazioFalha) {
   Campos c;
   EXPECT_THROW(Split("", "a;b", c), Falha);
+  CamposDaLinha campos;
+  EXPECT_THROW(campos.Divide("", "a;b"), Falha);
+}
+
+// The buffer of built fields serves line after line: a shorter line after a longer one, and a
+// longer one after that, each read whole.
+TEST(CamposDaLinha, ReaproveitaAMontagemEntreLinhas) {
+  CamposDaLinha campos;
+  const std::vector<std::pair<std::string_view, Campos>> linhas = {
+      {"\"um \"\"longo\"\" campo\";[*ESPACO*]dois", {"um \"longo\" campo", " dois"}},
+      {"\"a\"\"\";b", {"a\"", "b"}},
+      {"x;\"\"\"\";\"bem mais longo [*ESPACO*] que antes, com \"\"aspas\"\"\";[*ESPACO*]",
+       {"x", "\"", "bem mais longo   que antes, com \"aspas\"", " "}},
+  };
+  for (const auto& [linha, esperado] : linhas) {
+    campos.Divide(";", linha);
+    EXPECT_EQ(Campos(campos.Campos().begin(), campos.Campos().end()), esperado) << linha;
+  }
 }
 
 }  // namespace

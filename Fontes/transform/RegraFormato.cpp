@@ -67,8 +67,8 @@ void Divide(std::string_view w, std::string_view separador, AreaFormato& area) {
   area.partes.clear();
   const char sep = separador.front();
   if (EspecialParaSplit(sep) || TemEspecialParaSplit(w)) {
-    Split(separador, w, area.campos);
-    area.partes.assign(area.campos.begin(), area.campos.end());
+    area.campos.Divide(separador, w);
+    area.partes.assign(area.campos.Campos().begin(), area.campos.Campos().end());
     return;
   }
   if (w.empty()) return;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "source/texto/Split.h"
 #include "support/Interacao.h"
 #include "transform/CamposFormato.h"
 #include "transform/FamiliaTipo.h"
@@ -27,7 +28,7 @@ struct AreaFormato {
   std::string trabalho;
   std::string juntado;
   std::string numero;
-  std::vector<std::string> campos;
+  CamposDaLinha campos;
   // The value's parts, viewing into the strings above.
   std::vector<std::string_view> partes;
 };

@@ -20,31 +20,38 @@ import medicao  # noqa: E402
 from medicao import Ferramenta, milhar  # noqa: E402
 
 
-def fonte(cli, dados, n):
+def fonte(cli, dados, n, gerador="gera_fonte.py", prefixo="fonte"):
     """The source and parametrization for n records, written once per generator version."""
-    versao = medicao.assinatura(AQUI / "gera_fonte.py", AQUI / "campos.py")
-    caminho = dados / f"fonte_{n}_{versao}.txt"
-    xml = dados / f"Bench_{n}_{versao}.xml"
+    versao = medicao.assinatura(AQUI / gerador, AQUI / "gera_fonte.py", AQUI / "campos.py")
+    caminho = dados / f"{prefixo}_{n}_{versao}.txt"
+    xml = dados / f"Bench_{prefixo}_{n}_{versao}.xml"
     if not caminho.exists() or not xml.exists():
-        for antigo in [*dados.glob(f"fonte_{n}_*.txt"), *dados.glob(f"Bench_{n}_*.xml")]:
+        antigos = [*dados.glob(f"{prefixo}_{n}_*.txt"), *dados.glob(f"Bench_{prefixo}_{n}_*.xml")]
+        for antigo in antigos:
             antigo.unlink()  # written by an older generator
         print(f"gerando {caminho} ...", file=sys.stderr)
-        subprocess.run([sys.executable, str(AQUI / "gera_fonte.py"), str(cli), str(n),
+        subprocess.run([sys.executable, str(AQUI / gerador), str(cli), str(n),
                         str(caminho), str(xml)], check=True)
     return caminho, xml
 
 
-def conversao(nome, cli, raiz, caminho, xml):
+# versalto-cli's kind option, the kind's folder below Layouts and its extra options.
+SIMPLES = ("simples", "Simples", [])
+SEPARADOR = ("separador", "Texto_com_separador", ["--separador", ";"])
+
+
+def conversao(nome, cli, raiz, caminho, xml, tipo=SIMPLES):
     """versalto-cli on a program folder of its own, emptied before each run."""
     pasta = raiz / "prog"
+    opcao, layouts, extras = tipo
 
     def prepara():
         shutil.rmtree(raiz, ignore_errors=True)
-        (pasta / "Layouts" / "Simples").mkdir(parents=True)
-        shutil.copy(xml, pasta / "Layouts" / "Simples" / "Bench.xml")
+        (pasta / "Layouts" / layouts).mkdir(parents=True)
+        shutil.copy(xml, pasta / "Layouts" / layouts / "Bench.xml")
 
-    comando = [cli, "converter", "--tipo", "simples", "--parametrizacao", "Bench", "--arquivo",
-               caminho, "--pasta-programa", pasta]
+    comando = [cli, "converter", "--tipo", opcao, *extras, "--parametrizacao", "Bench",
+               "--arquivo", caminho, "--pasta-programa", pasta]
     return Ferramenta(nome, comando, antes=prepara, aceitos=(0, 1))
 
 

@@ -17,7 +17,8 @@ from campos import LARGURAS, POSICOES  # noqa: E402
 UFS = "AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO".split()
 
 
-def parametrizacao(cli, destino):
+def parametrizacao(cli, destino, posicoes=POSICOES):
+    """The catalogue with every field at posicoes[field] (COLUNA, TAMANHO) and no default."""
     with tempfile.TemporaryDirectory() as pasta:
         catalogo = Path(pasta) / "catalogo.xml"
         subprocess.run([cli, "catalogo", str(catalogo)], check=True)
@@ -26,7 +27,7 @@ def parametrizacao(cli, destino):
     def mapeia(m):
         linha = m.group(0)
         campo = re.search(r'CAMPO="([^"]*)"', linha).group(1)
-        coluna, largura = POSICOES[campo]
+        coluna, largura = posicoes[campo]
         # Without a default, every value comes from the source.
         linha = re.sub(r' PADRAO="[^"]*"', "", linha)
         return linha.replace(" ORDEM=", f' COLUNA="{coluna}" TAMANHO="{largura}" ORDEM=')
@@ -42,7 +43,8 @@ def decimal(r, maximo):
     return f"{r.randint(0, maximo)},{r.randint(0, 99):02d}"
 
 
-def registro(r, n):
+def valores(r, n):
+    """The values of record n, by field, each at most its width."""
     uf1, uf2 = r.choice(UFS), r.choice(UFS)
     v = {
         "mvtmp_codcliente": "12.345.678/0001-90",
@@ -112,7 +114,12 @@ def registro(r, n):
     elif sorteio < 0.10:
         v["mvtmp_numero"] = ""
         v["mvtmp_placa"] = ""
-    return "".join(v[c].ljust(w)[:w] for c, w in LARGURAS)
+    return {c: v[c][:w] for c, w in LARGURAS}
+
+
+def registro(r, n):
+    v = valores(r, n)
+    return "".join(v[c].ljust(w) for c, w in LARGURAS)
 
 
 def main():

@@ -11,8 +11,8 @@
 #include "source/planilha/Planilha.h"
 #include "source/previa/CarregaArquivo.h"
 #include "source/previa/LeituraPlanilha.h"
-#include "source/texto/ArquivoTexto.h"
 #include "source/texto/LeitorLinhas.h"
+#include "source/texto/UltimaLinha.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/PastasPrograma.h"
@@ -323,14 +323,20 @@ void Conversor::ProcessaPlanilha() {
 void Conversor::ProcessaArquivoCSV() {
   ExecutaProcedimento([&] {
     Faixa faixa = FaixaDeRegistros();
-    ArquivoTexto linhas = ArquivoTexto::Le(configuracao_.arquivo);
-    linhas.RemoveUltimaLinhaEmBranco();
-    auto existentes = static_cast<int64_t>(linhas.QuantidadeLinhas());
-    int64_t ultima = std::min(faixa.ultima, existentes);
+    LeitorLinhas leitor(configuracao_.arquivo);
+    int64_t existentes = leitor.QuantidadeLinhas();
+    // A blank last line is no record: asked only when the range reaches it.
+    if (existentes > 0 && faixa.ultima >= existentes &&
+        UltimaLinhaEmBranco(configuracao_.arquivo)) {
+      --existentes;
+    }
+    const int64_t ultima = std::min(faixa.ultima, existentes);
     IniciaProgresso(faixa.Quantidade(existentes));
-    for (int64_t numero = faixa.primeira; numero <= ultima; ++numero) {
+    std::string_view linha;
+    for (int64_t numero = 1; numero <= ultima && leitor.Proxima(linha); ++numero) {
+      if (numero < faixa.primeira) continue;
       registro_.IniciaRegistro(numero);
-      extracao_->GeraValoresCSV(linhas, numero, configuracao_.separador);
+      extracao_->GeraValoresCSV(linha, numero, configuracao_.separador);
       if (EntregaRegistro()) break;
     }
   });

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "model/Catalogo.h"
-#include "source/texto/Split.h"
 #include "support/Erros.h"
 #include "support/Posicoes.h"
 #include "support/Texto.h"
@@ -141,7 +140,7 @@ void Extracao::GeraValoresHeaderDetalhe(std::string_view header, int64_t numeroL
 // Delimited text: field COLUNA untrimmed; PADRAO whole when blank; integers cut at the first "-".
 std::string_view Extracao::ValorSeparado(const Regra& r) const {
   std::string_view v;
-  if (r.coluna >= 1 && static_cast<std::size_t>(r.coluna) <= campos_.size()) {
+  if (r.coluna >= 1 && static_cast<std::size_t>(r.coluna) <= campos_.Quantidade()) {
     v = campos_[static_cast<std::size_t>(r.coluna) - 1];
   }
   if (EmBranco(v)) v = r.padrao;
@@ -151,7 +150,7 @@ std::string_view Extracao::ValorSeparado(const Regra& r) const {
 
 void Extracao::GeraValoresCSV(std::string_view linha, int64_t numeroLinha,
                               std::string_view separador) {
-  Split(separador, linha, campos_);
+  campos_.Divide(separador, linha);
   std::size_t atual = 0;
   Percorre(numeroLinha, atual, [this](const Regra& r) { return ValorSeparado(r); });
 }

@@ -16,6 +16,7 @@
 #include "source/estado/EstadoRegistro.h"
 #include "source/planilha/Planilha.h"
 #include "source/texto/ArquivoTexto.h"
+#include "source/texto/Split.h"
 #include "transform/DestinoValores.h"
 #include "transform/FamiliaTipo.h"
 
@@ -70,7 +71,7 @@ class Extracao {
   EstadoRegistro& registro_;
   DestinoValores& destino_;
   std::vector<Regra> regras_;
-  std::vector<std::string> campos_;               // the split delimited line
+  CamposDaLinha campos_;                          // the split delimited line
   std::vector<Planilha::CelulaDaLinha> celulas_;  // the sheet row
 };
 

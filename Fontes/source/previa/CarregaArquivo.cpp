@@ -75,10 +75,10 @@ EstadoPrevia CarregaSeparador(const PedidoCarga& pedido, Progresso& progresso) {
   std::size_t colunas = 0;
   {
     PainelProgresso painel(progresso, n);
-    std::vector<std::string> campos;
+    CamposDaLinha campos;
     for (std::size_t i = 0; i < arquivo.QuantidadeLinhas(); ++i) {
-      Split(pedido.separador, arquivo.Linha(i), campos);
-      colunas = std::max(colunas, campos.size());
+      campos.Divide(pedido.separador, arquivo.Linha(i));
+      colunas = std::max(colunas, campos.Quantidade());
       progresso.AvancaProgresso();  // loading goes on to the end
     }
   }
