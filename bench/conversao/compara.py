@@ -4,9 +4,10 @@ valid and invalid values mixed): versalto-cli converter, its floor (bench/medida
 read and an output of the same size written, in 1 MiB blocks) and the plain Python peer
 (par_python.py). Each runs `--repeticoes` times, interleaved; the table gives the minimum and the
 median, and the ratios against the floor and the peer. versalto also runs on a tenth of the file,
-to show that its memory does not grow with the file.
+to show that its memory does not grow with the file. With --antes CLI an older versalto-cli runs
+in the same rounds, for a before/after.
 
-Usage: compara.py [--registros N] [--repeticoes R] [--sem-python] [--build build-bench]"""
+Usage: compara.py [--registros N] [--repeticoes R] [--sem-python] [--antes CLI] [--build DIR]"""
 
 import argparse
 import shutil
@@ -69,6 +70,7 @@ def main():
     argumentos.add_argument("--sem-python", action="store_true",
                             help="leave out the Python peer (about a minute per run at 1,000,000)")
     argumentos.add_argument("--build", default="build-bench")
+    argumentos.add_argument("--antes", help="an older versalto-cli, measured in the same rounds")
     a = argumentos.parse_args()
     build = Path(a.build)
     cli, mede, piso = (build / "bin" / p for p in ("versalto-cli", "mede", "piso"))
@@ -95,6 +97,10 @@ def main():
     # versalto flushes each file it writes to disk before naming it; this floor does as well.
     pisoSincrono = Ferramenta("piso com fsync", piso.comando + ["fsync"])
     ferramentas = [inteiro, piso, pisoSincrono, decimo]
+    antes = None
+    if a.antes:
+        antes = conversao("versalto-cli anterior", a.antes, dados / "execucao-antes", caminho, xml)
+        ferramentas.append(antes)
     if not a.sem_python:
         pySaida = dados / "python_saida.txt"
         ferramentas.append(Ferramenta("Python (par_python.py)", [
@@ -105,6 +111,7 @@ def main():
     (dados / "python_erros.log").unlink(missing_ok=True)
     shutil.rmtree(dados / "execucao", ignore_errors=True)
     shutil.rmtree(dados / "execucao-decimo", ignore_errors=True)
+    shutil.rmtree(dados / "execucao-antes", ignore_errors=True)
 
     print(f"Arquivo Simples: {milhar(n)} registros, {caminho.stat().st_size / 2**20:.0f} MiB; "
           f"saída de {saida / 2**20:.0f} MiB; {a.repeticoes} rodadas alternadas\n")
@@ -115,6 +122,11 @@ def main():
         cMin, cMed = medicao.razoes(inteiro, chaoDe, "cpu")
         print(f"versalto / {chaoDe.nome}: parede {piMin:.1f}x (mínimos), {piMed:.1f}x (medianas); "
               f"processador {cMin:.1f}x, {cMed:.1f}x")
+    if antes:
+        aMin, aMed = medicao.razoes(inteiro, antes)
+        acMin, acMed = medicao.razoes(inteiro, antes, "cpu")
+        print(f"versalto / versalto-cli anterior: parede {aMin:.2f}x (mínimos), {aMed:.2f}x "
+              f"(medianas); processador {acMin:.2f}x, {acMed:.2f}x")
     if not a.sem_python:
         pyMin, pyMed = medicao.razoes(ferramentas[-1], inteiro)
         print(f"Python / versalto: {pyMin:.1f}x (mínimos), {pyMed:.1f}x (medianas)")
