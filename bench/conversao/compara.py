@@ -9,7 +9,6 @@ in the same rounds, for a before/after.
 
 Usage: compara.py [--registros N] [--repeticoes R] [--sem-python] [--antes CLI] [--build DIR]"""
 
-import argparse
 import shutil
 import subprocess
 import sys
@@ -64,18 +63,10 @@ def tamanho_da_saida(raiz):
 
 
 def main():
-    argumentos = argparse.ArgumentParser()
-    argumentos.add_argument("--registros", type=int, default=1_000_000)
-    argumentos.add_argument("--repeticoes", type=int, default=3)
-    argumentos.add_argument("--sem-python", action="store_true",
-                            help="leave out the Python peer (about a minute per run at 1,000,000)")
-    argumentos.add_argument("--build", default="build-bench")
-    argumentos.add_argument("--antes", help="an older versalto-cli, measured in the same rounds")
-    a = argumentos.parse_args()
-    build = Path(a.build)
+    a, build, dados = medicao.argumentos_conversao(1_000_000, ("--sem-python", dict(
+        action="store_true",
+        help="leave out the Python peer (about a minute per run at 1,000,000)")))
     cli, mede, piso = (build / "bin" / p for p in ("versalto-cli", "mede", "piso"))
-    dados = build / "bench-dados"
-    dados.mkdir(parents=True, exist_ok=True)
     n = a.registros
 
     caminho, xml = fonte(cli, dados, n)
@@ -118,15 +109,9 @@ def main():
     print(medicao.tabela([f for f in ferramentas if f is not decimo], ("registros", n)))
     print()
     for chaoDe in (piso, pisoSincrono):
-        piMin, piMed = medicao.razoes(inteiro, chaoDe)
-        cMin, cMed = medicao.razoes(inteiro, chaoDe, "cpu")
-        print(f"versalto / {chaoDe.nome}: parede {piMin:.1f}x (mínimos), {piMed:.1f}x (medianas); "
-              f"processador {cMin:.1f}x, {cMed:.1f}x")
+        print(medicao.linha_razoes(inteiro, chaoDe, f"versalto / {chaoDe.nome}"))
     if antes:
-        aMin, aMed = medicao.razoes(inteiro, antes)
-        acMin, acMed = medicao.razoes(inteiro, antes, "cpu")
-        print(f"versalto / versalto-cli anterior: parede {aMin:.2f}x (mínimos), {aMed:.2f}x "
-              f"(medianas); processador {acMin:.2f}x, {acMed:.2f}x")
+        print(medicao.linha_razoes(inteiro, antes, "versalto / versalto-cli anterior", casas=2))
     if not a.sem_python:
         pyMin, pyMed = medicao.razoes(ferramentas[-1], inteiro)
         print(f"Python / versalto: {pyMin:.1f}x (mínimos), {pyMed:.1f}x (medianas)")

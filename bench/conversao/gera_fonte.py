@@ -122,19 +122,24 @@ def registro(r, n):
     return "".join(v[c].ljust(w) for c, w in LARGURAS)
 
 
-def main():
-    cli, n, fonte, xml = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-    parametrizacao(cli, xml)
+def escreve_linhas(fonte, n, linha):
+    """Lines linha(r, 1) to linha(r, n) in CR LF lines, from the generators' one seed."""
     r = random.Random(20240325)
     with open(fonte, "w", encoding="cp1252", newline="") as saida:
         bloco = []
         for i in range(1, n + 1):
-            bloco.append(registro(r, i))
+            bloco.append(linha(r, i))
             if len(bloco) == 10_000:
                 saida.write("\r\n".join(bloco) + "\r\n")
                 bloco.clear()
         if bloco:
             saida.write("\r\n".join(bloco) + "\r\n")
+
+
+def main():
+    cli, n, fonte, xml = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    parametrizacao(cli, xml)
+    escreve_linhas(fonte, n, registro)
 
 
 if __name__ == "__main__":

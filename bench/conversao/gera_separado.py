@@ -5,13 +5,12 @@ a spreadsheet's export writes it; and a parametrization mapping each field by it
 
 Usage: gera_separado.py VERSALTO_CLI N FONTE.txt PARAMETRIZACAO.xml"""
 
-import random
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from campos import LARGURAS  # noqa: E402
-from gera_fonte import parametrizacao, valores  # noqa: E402
+from gera_fonte import escreve_linhas, parametrizacao, valores  # noqa: E402
 
 # Field i (from 1) is column i; TAMANHO stays the field's width, as in the "Simples" table.
 COLUNAS = {campo: (i + 1, largura) for i, (campo, largura) in enumerate(LARGURAS)}
@@ -24,16 +23,7 @@ def linha(v):
 def main():
     cli, n, fonte, xml = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     parametrizacao(cli, xml, COLUNAS)
-    r = random.Random(20240325)
-    with open(fonte, "w", encoding="cp1252", newline="") as saida:
-        bloco = []
-        for i in range(1, n + 1):
-            bloco.append(linha(valores(r, i)))
-            if len(bloco) == 10_000:
-                saida.write("\r\n".join(bloco) + "\r\n")
-                bloco.clear()
-        if bloco:
-            saida.write("\r\n".join(bloco) + "\r\n")
+    escreve_linhas(fonte, n, lambda r, i: linha(valores(r, i)))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ for a before/after table from one run.
 
 Usage: separador.py [--registros N] [--repeticoes R] [--build build-bench] [--antes CLI]"""
 
-import argparse
 import shutil
 import sys
 from pathlib import Path
@@ -22,16 +21,8 @@ from medicao import milhar  # noqa: E402
 
 
 def main():
-    argumentos = argparse.ArgumentParser()
-    argumentos.add_argument("--registros", type=int, default=1_000_000)
-    argumentos.add_argument("--repeticoes", type=int, default=3)
-    argumentos.add_argument("--build", default="build-bench")
-    argumentos.add_argument("--antes", help="another versalto-cli, run on the delimited files too")
-    a = argumentos.parse_args()
-    build = Path(a.build)
+    a, build, dados = medicao.argumentos_conversao(1_000_000)
     cli, mede = build / "bin" / "versalto-cli", build / "bin" / "mede"
-    dados = build / "bench-dados"
-    dados.mkdir(parents=True, exist_ok=True)
     n, decimo = a.registros, a.registros // 10
 
     simples = fonte(cli, dados, n)

@@ -8,7 +8,6 @@ flushed). With --antes BINARY, an older versalto-cli runs in the same rounds, fo
 
 Usage: xml.py [--registros N] [--repeticoes R] [--antes CLI] [--build build-bench]"""
 
-import argparse
 import shutil
 import sys
 from pathlib import Path
@@ -48,16 +47,8 @@ def execucao_xml(nome, cli, raiz, caminho, parametrizacao):
 
 
 def main():
-    argumentos = argparse.ArgumentParser()
-    argumentos.add_argument("--registros", type=int, default=20_000)
-    argumentos.add_argument("--repeticoes", type=int, default=3)
-    argumentos.add_argument("--antes", help="an older versalto-cli, measured in the same rounds")
-    argumentos.add_argument("--build", default="build-bench")
-    a = argumentos.parse_args()
-    build = Path(a.build)
+    a, build, dados = medicao.argumentos_conversao(20_000)
     cli, mede, piso = (build / "bin" / p for p in ("versalto-cli", "mede", "piso_documentos"))
-    dados = build / "bench-dados"
-    dados.mkdir(parents=True, exist_ok=True)
     caminho, parametrizacao = fonte(cli, dados, a.registros)
 
     versalto = execucao_xml("versalto-cli --saida xml", cli, dados / "xml", caminho,
@@ -92,10 +83,7 @@ def main():
     print(medicao.tabela(ferramentas, ("documentos", len(documentos))))
     print()
     for outra in ferramentas[1:]:
-        pMin, pMed = medicao.razoes(versalto, outra)
-        cMin, cMed = medicao.razoes(versalto, outra, "cpu")
-        print(f"versalto / {outra.nome}: parede {pMin:.1f}x (mínimos), {pMed:.1f}x (medianas); "
-              f"processador {cMin:.1f}x, {cMed:.1f}x")
+        print(medicao.linha_razoes(versalto, outra, f"versalto / {outra.nome}"))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 (A B C A B C: a shared machine's slow moment falls on all of them alike), the minimum and median of
 each figure, and cached data named after the generator that wrote it."""
 
+import argparse
 import hashlib
 import statistics
 import subprocess
@@ -64,6 +65,33 @@ def mediana(f, atributo):
 def razoes(a, b, atributo="parede"):
     """a / b for the minimum and for the median."""
     return minimo(a, atributo) / minimo(b, atributo), mediana(a, atributo) / mediana(b, atributo)
+
+
+def linha_razoes(a, b, rotulo=None, casas=1):
+    """"a / b: wall ... (minimums), ... (medians); processor ..., ..." for two measured tools."""
+    pMin, pMed = razoes(a, b)
+    cMin, cMed = razoes(a, b, "cpu")
+    rotulo = rotulo or f"{a.nome} / {b.nome}"
+    return (f"{rotulo}: parede {pMin:.{casas}f}x (mínimos), {pMed:.{casas}f}x (medianas); "
+            f"processador {cMin:.{casas}f}x, {cMed:.{casas}f}x")
+
+
+def argumentos_conversao(registros, *extras):
+    """The options every conversion benchmark takes (--registros, --repeticoes, --build,
+    --antes), with `extras` as (name, keyword arguments) pairs; gives the parsed options, the
+    build folder and its data folder (made when missing)."""
+    argumentos = argparse.ArgumentParser()
+    argumentos.add_argument("--registros", type=int, default=registros)
+    argumentos.add_argument("--repeticoes", type=int, default=3)
+    argumentos.add_argument("--build", default="build-bench")
+    argumentos.add_argument("--antes", help="an older versalto-cli, measured in the same rounds")
+    for nome, opcoes in extras:
+        argumentos.add_argument(nome, **opcoes)
+    a = argumentos.parse_args()
+    build = Path(a.build)
+    dados = build / "bench-dados"
+    dados.mkdir(parents=True, exist_ok=True)
+    return a, build, dados
 
 
 def tabela(ferramentas, unidades=None):

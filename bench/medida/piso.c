@@ -9,19 +9,7 @@
 #include <string.h>
 #include <unistd.h>
 
-enum { BLOCO = 1 << 20 };
-
-static char bloco[BLOCO];
-
-static int LeTudo(const char* caminho) {
-  int fd = open(caminho, O_RDONLY);
-  if (fd < 0) return -1;
-  ssize_t lidos;
-  while ((lidos = read(fd, bloco, BLOCO)) > 0) {
-  }
-  close(fd);
-  return lidos < 0 ? -1 : 0;
-}
+#include "le_tudo.h"
 
 static int Escreve(const char* caminho, long long bytes, int sincroniza) {
   int fd = open(caminho, O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -88,10 +88,7 @@ def lado_a_lado(a, build, dados, modulosSheetjs):
     print(medicao.tabela(ferramentas, ("células", celulas)))
     print()
     for par in ferramentas[1:]:
-        pMin, pMed = medicao.razoes(par, nosso)
-        cMin, cMed = medicao.razoes(par, nosso, "cpu")
-        print(f"{par.nome} / versalto: parede {pMin:.1f}x (mínimos), {pMed:.1f}x (medianas); "
-              f"processador {cMin:.1f}x, {cMed:.1f}x")
+        print(medicao.linha_razoes(par, nosso, f"{par.nome} / versalto"))
 
 
 def escala(a, build, dados, modulosSheetjs):
