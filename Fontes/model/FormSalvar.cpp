@@ -1,13 +1,13 @@
 #include "model/FormSalvar.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <exception>
 
+#include "support/FormShowMessage.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -80,7 +80,7 @@ void TFrmSalvar::BtnSalvarClick() {
   } catch (const std::exception& falha) {
     // A folder or file that cannot be written: the platform's own error box, and the dialog
     // stays open for another name.
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), TextoQt(falha.what()));
+    QMessageBox::critical(this, TituloDialogos(), TextoQt(falha.what()));
   }
   TxtNome->setFocus();
 }

@@ -16,6 +16,7 @@
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/ArquivoTexto.h"
 #include "support/QtControles.h"
+#include "support/QtTela.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -130,7 +131,7 @@ void TFrmErros::resizeEvent(QResizeEvent* evento) {
 
 void TFrmErros::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  if (!mostrado) CentraNaTela(this);
+  if (!mostrado) CabeNaTela(this);
   mostrado = true;
 }
 

@@ -17,8 +17,10 @@
 #include "shell/QtConfiguracoes.h"
 #include "shell/QtPainelProgresso.h"
 #include "shell/QtPonteExecucao.h"
+#include "support/FormShowMessage.h"
 #include "support/Inicializacao.h"
 #include "support/MostraFalha.h"
+#include "support/QtTela.h"
 #include "support/QtTexto.h"
 #include "support/TiposArquivo.h"
 
@@ -56,8 +58,9 @@ TFrmConversor::~TFrmConversor() = default;
 void TFrmConversor::FormCreate() {
   const QString titulo = QStringLiteral("QX-Versalto - ") + TextoQt(PegaVersao());
   setWindowTitle(titulo);
-  // The message dialogs take their caption from the application's name.
-  QGuiApplication::setApplicationDisplayName(titulo);
+  // The message dialogs take this caption too. Not through the application's display name: Qt
+  // would append that to every other window's title.
+  DefineTituloDialogos(titulo);
   try {
     PreparaPastasIniciais();
     filtroDialogo.clear();
@@ -72,8 +75,12 @@ void TFrmConversor::FormCreate() {
 void TFrmConversor::Mostra() {
   const QByteArray geometria = LeGeometriaJanela();
   if (!geometria.isEmpty() && restoreGeometry(geometria)) {
+    // A place remembered on a larger screen, or at another scale, is brought back onto this one.
+    CabeNaTela(this, Lugar::Atual);
     show();
   } else {
+    // Where nothing maximizes the window it still opens within the screen.
+    CabeNaTela(this);
     showMaximized();
   }
 }

@@ -50,6 +50,7 @@ class ModeloLinhas;
 class ModeloTabela;
 class PainelProgresso;
 class PonteExecucao;
+class RotuloElidido;
 class TFrmSeparador;
 class VisaoTexto;
 
@@ -104,6 +105,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   // FormConversorControles.cpp
   void CriaControles();
   QWidget* CriaAreaArquivo();
+  // A fresh DlgArquivo in the folder of the one before: no file name of another kind stays in it.
+  void CriaDlgArquivo();
   QWidget* CriaAreaPrevia();
   QWidget* CriaAreaParametrizacao();
   void ConectaControles();
@@ -188,8 +191,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   PainelProgresso* PnlProgresso = nullptr;
   QLabel* lblSelecao = nullptr;
   QPushButton* BtnMarcarCampo = nullptr;
-  QLabel* lblInformacaoArquivo = nullptr;
-  QLabel* lblArquivosGerados = nullptr;
+  RotuloElidido* lblInformacaoArquivo = nullptr;
+  RotuloElidido* lblArquivosGerados = nullptr;
   QPushButton* BtnPastaSaida = nullptr;
 
   // The parametrization area.

@@ -21,6 +21,7 @@
 #include "source/texto/FormSeparador.h"
 #include "support/Arquivos.h"
 #include "support/MostraFalha.h"
+#include "support/QtRotuloElidido.h"
 #include "support/QtTexto.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
@@ -74,7 +75,7 @@ void TFrmConversor::CmbTipoArquivoClick() {
     TxtArquivo->clear();
     lblQtde->clear();
     filtroDialogo = FiltrosDialogo(Descricao(TipoSelecionado()).filtro);
-    DlgArquivo->selectFile(QString());
+    CriaDlgArquivo();
     AtualizaStatus(kStatusSelecioneArquivo);
     EscondePrevias();
     LiberaPrevia();

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +24,7 @@
 #include "source/previa/QtModeloLinhas.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/FormSeparador.h"
+#include "support/QtRotuloElidido.h"
 #include "support/QtTexto.h"
 #include "support/TiposArquivo.h"
 
@@ -94,22 +94,31 @@ void TFrmConversor::CriaControles() {
   leiaute->addWidget(divisor, 1);
   setCentralWidget(centro);
 
-  lblInformacaoArquivo =
-      Nomeia(new QLabel(this), "lblInformacaoArquivo", QStringLiteral("Informações do arquivo"));
+  lblInformacaoArquivo = Nomeia(new RotuloElidido(this), "lblInformacaoArquivo",
+                                QStringLiteral("Informações do arquivo"));
   statusBar()->addWidget(lblInformacaoArquivo, 1);
 
-  DlgArquivo = Nomeia(new QFileDialog(this), "DlgArquivo", QStringLiteral("Abrir"));
-  DlgArquivo->setFileMode(QFileDialog::ExistingFile);
-  DlgArquivo->setAcceptMode(QFileDialog::AcceptOpen);
-  DlgArquivo->setSizeGripEnabled(true);
+  CriaDlgArquivo();
   FrmSeparador = new TFrmSeparador(*this, this);
+}
+
+void TFrmConversor::CriaDlgArquivo() {
+  auto* novo = Nomeia(new QFileDialog(this), "DlgArquivo", QStringLiteral("Abrir"));
+  novo->setFileMode(QFileDialog::ExistingFile);
+  novo->setAcceptMode(QFileDialog::AcceptOpen);
+  novo->setSizeGripEnabled(true);
+  if (DlgArquivo != nullptr) {
+    novo->setDirectory(DlgArquivo->directory());
+    delete DlgArquivo;
+  }
+  DlgArquivo = novo;
 }
 
 QWidget* TFrmConversor::CriaAreaArquivo() {
   auto* grupo = new QGroupBox(QStringLiteral(" Arquivo : "));
   grupo->setObjectName(QStringLiteral("GroupBox1"));
-  auto* grade = new QGridLayout(grupo);
-  grade->setHorizontalSpacing(6);
+  auto* leiaute = new QVBoxLayout(grupo);
+  leiaute->setSpacing(4);
 
   CmbTipoArquivo =
       Nomeia(new QComboBox(grupo), "CmbTipoArquivo", QStringLiteral("Tipo de arquivo"));
@@ -136,7 +145,7 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   BtnArquivo = Botao(QStringLiteral("Procurar"), "BtnArquivo", grupo);
 
   lblQtde = Nomeia(new QLabel(grupo), "lblQtde", QStringLiteral("Total de registros"));
-  lblQtde->setMinimumWidth(190);
+  lblQtde->setMinimumWidth(120);
   modeloLinhas = new ModeloLinhas(this);
   CmbLinha = ListaDeLinhas("CmbLinha", QStringLiteral("Linha inicial"), true, modeloLinhas, grupo);
   cmbLinhaFinal =
@@ -144,8 +153,10 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
 
   auto* saida = new QGroupBox(QStringLiteral(" Gerar : "), grupo);
   saida->setObjectName(QStringLiteral("GrpSaida"));
-  auto* leiauteSaida = new QHBoxLayout(saida);
-  leiauteSaida->setContentsMargins(8, 2, 8, 2);
+  // One above the other: side by side they would not leave the row room on a small screen.
+  auto* leiauteSaida = new QVBoxLayout(saida);
+  leiauteSaida->setContentsMargins(8, 0, 8, 2);
+  leiauteSaida->setSpacing(0);
   rbtLayoutPadrao = Nomeia(new QRadioButton(QStringLiteral("Txt-Layout  Padrão "), saida),
                            "rbtLayoutPadrao", QStringLiteral("Txt-Layout Padrão"));
   rbtXmlOutros = Nomeia(new QRadioButton(QStringLiteral("Xml-Outros Docs"), saida), "rbtXmlOutros",
@@ -159,20 +170,30 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   for (QPushButton* botao : {BtnArquivo, CmdProcessar, CmdSair})
     botao->setMinimumSize(96, 26);
 
-  grade->addWidget(Rotulo(QStringLiteral("Tipo : "), grupo), 0, 0);
-  grade->addWidget(CmbTipoArquivo, 0, 1);
-  grade->addWidget(Rotulo(QStringLiteral("Nome : "), grupo), 0, 2, Qt::AlignRight);
-  grade->addWidget(painelNome, 0, 3, 1, 6);
-  grade->addWidget(BtnArquivo, 0, 9);
-  grade->addWidget(lblQtde, 1, 0, 1, 2);
-  grade->addWidget(Rotulo(QStringLiteral("Linha inicial : "), grupo), 1, 2, Qt::AlignRight);
-  grade->addWidget(CmbLinha, 1, 3);
-  grade->addWidget(Rotulo(QStringLiteral("Linha final : "), grupo), 1, 4, Qt::AlignRight);
-  grade->addWidget(cmbLinhaFinal, 1, 5);
-  grade->addWidget(saida, 1, 6);
-  grade->addWidget(CmdProcessar, 1, 8);
-  grade->addWidget(CmdSair, 1, 9);
-  grade->setColumnStretch(7, 1);
+  // Two rows, each short enough for a small screen (1024 x 768, or 1366 x 768 at 150%): the
+  // name's panel takes what the first row leaves, a stretch what the second leaves.
+  auto* primeira = new QHBoxLayout;
+  primeira->addWidget(Rotulo(QStringLiteral("Tipo : "), grupo));
+  primeira->addWidget(CmbTipoArquivo);
+  primeira->addSpacing(6);
+  primeira->addWidget(Rotulo(QStringLiteral("Nome : "), grupo));
+  primeira->addWidget(painelNome, 1);
+  primeira->addWidget(BtnArquivo);
+  primeira->addSpacing(6);
+  primeira->addWidget(lblQtde);
+  auto* segunda = new QHBoxLayout;
+  segunda->addWidget(Rotulo(QStringLiteral("Linha inicial : "), grupo));
+  segunda->addWidget(CmbLinha);
+  segunda->addSpacing(6);
+  segunda->addWidget(Rotulo(QStringLiteral("Linha final : "), grupo));
+  segunda->addWidget(cmbLinhaFinal);
+  segunda->addSpacing(6);
+  segunda->addWidget(saida);
+  segunda->addStretch(1);
+  segunda->addWidget(CmdProcessar);
+  segunda->addWidget(CmdSair);
+  leiaute->addLayout(primeira);
+  leiaute->addLayout(segunda);
   return grupo;
 }
 
@@ -184,7 +205,7 @@ QWidget* TFrmConversor::CriaAreaPrevia() {
 
   areaPrevia = new QWidget(painel);
   areaPrevia->setObjectName(QStringLiteral("areaPrevia"));
-  areaPrevia->setMinimumHeight(120);
+  areaPrevia->setMinimumHeight(60);
   StgXls = Nomeia(new GradePrevia(areaPrevia), "StgXls", QStringLiteral("Prévia da planilha"));
   TXTArqTexto =
       Nomeia(new VisaoTexto(areaPrevia), "TXTArqTexto", QStringLiteral("Prévia do arquivo"));
@@ -233,7 +254,7 @@ QWidget* TFrmConversor::CriaAreaParametrizacao() {
   leiaute->addLayout(linha);
 
   GrdTemp = Nomeia(new GradeParametrizacao(GroupBox3), "GrdTemp", QStringLiteral("Parametrização"));
-  GrdTemp->setMinimumHeight(120);
+  GrdTemp->setMinimumHeight(60);
   leiaute->addWidget(GrdTemp, 1);
 
   // The Editar buttons float over the focused cell of the grid (EditorGrade places them).

@@ -25,6 +25,7 @@
 #include "source/previa/QtGradePrevia.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "support/MostraFalha.h"
+#include "support/QtRotuloElidido.h"
 #include "support/QtTexto.h"
 #include "support/Regional.h"
 
@@ -42,7 +43,7 @@ bool TFrmConversor::EmConversao() const {
 }
 
 void TFrmConversor::CriaControlesConversao() {
-  lblArquivosGerados = new QLabel(this);
+  lblArquivosGerados = new RotuloElidido(this);
   lblArquivosGerados->setObjectName(QStringLiteral("lblArquivosGerados"));
   lblArquivosGerados->setAccessibleName(QStringLiteral("Arquivos gerados"));
   lblArquivosGerados->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -50,7 +51,7 @@ void TFrmConversor::CriaControlesConversao() {
   BtnPastaSaida->setObjectName(QStringLiteral("BtnPastaSaida"));
   BtnPastaSaida->setAccessibleName(QStringLiteral("Abrir pasta de saída"));
   BtnPastaSaida->setFocusPolicy(Qt::NoFocus);
-  statusBar()->addPermanentWidget(lblArquivosGerados);
+  statusBar()->addPermanentWidget(lblArquivosGerados, 1);
   statusBar()->addPermanentWidget(BtnPastaSaida);
   lblArquivosGerados->hide();
   BtnPastaSaida->hide();

@@ -9,14 +9,16 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
 
 #include "support/Erros.h"
 #include "support/Plataforma.h"
+#include "support/QtTela.h"
 #include "support/QtTexto.h"
 #include "support/Skin.h"
 #include "support/Texto.h"
@@ -35,8 +37,33 @@ constexpr std::array<std::string_view, 19> kImagensDialogo = {
 const QColor kFundoPadrao(0x80, 0x80, 0x80);
 const QColor kTextoPadrao(0, 0, 0);
 
+constexpr QSize kTamanhoDialogo(598, 245);
+constexpr QRect kLugarMemo(141, 16, 445, 178);
 constexpr int kTopoBotoes = 205;
 constexpr QSize kTamanhoBotao(92, 38);
+
+QString& TituloGuardado() {
+  static QString titulo = QStringLiteral("Versalto");
+  return titulo;
+}
+
+// The height the text takes in a box `largura` pixels wide, wrapped as the memo wraps it.
+int AlturaDoTexto(const QString& texto, const QFont& fonte, int largura) {
+  QTextOption opcao;
+  opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  int linhas = 0;
+  for (const QString& paragrafo : texto.split(QLatin1Char('\n'))) {
+    QTextLayout leiaute(paragrafo, fonte);
+    leiaute.setTextOption(opcao);
+    leiaute.beginLayout();
+    for (QTextLine linha = leiaute.createLine(); linha.isValid(); linha = leiaute.createLine()) {
+      linha.setLineWidth(largura);
+      ++linhas;
+    }
+    leiaute.endLayout();
+  }
+  return linhas * QFontMetrics(fonte).lineSpacing();
+}
 
 std::function<void()>& BipeDefinido() {
   static std::function<void()> bipe;
@@ -93,9 +120,7 @@ int MostraDialogo(const std::string& texto, TipoDialogo tipo, BotoesDialogo boto
   dialogo.DefineBotoes(botoes);
   dialogo.CarregaImagem(tipo);
   dialogo.DefineTexto(texto);
-  if (QScreen* tela = QGuiApplication::primaryScreen()) {
-    dialogo.move(tela->availableGeometry().center() - dialogo.rect().center());
-  }
+  CabeNaTela(&dialogo);
   return dialogo.exec();
 }
 
@@ -106,6 +131,14 @@ std::filesystem::path CaminhoImagemDialogo(TipoDialogo tipo) {
   return (PastaPrograma() / ".." / "Img" / nome).lexically_normal();
 }
 
+void DefineTituloDialogos(const QString& titulo) {
+  TituloGuardado() = titulo;
+}
+
+const QString& TituloDialogos() {
+  return TituloGuardado();
+}
+
 void DefineBipe(std::function<void()> bipe) {
   BipeDefinido() = std::move(bipe);
 }
@@ -114,8 +147,8 @@ TfrmShowMessage::TfrmShowMessage(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmShowMessage"));
-  setWindowTitle(QGuiApplication::applicationDisplayName());
-  setFixedSize(598, 245);
+  setWindowTitle(TituloDialogos());
+  setFixedSize(kTamanhoDialogo);
   QFont fonte(QStringLiteral("MS Sans Serif"));
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setPixelSize(11);
@@ -144,7 +177,7 @@ void TfrmShowMessage::CriaControles() {
 
   Memo = new QPlainTextEdit(this);
   Memo->setObjectName(QStringLiteral("Memo"));
-  Memo->setGeometry(141, 16, 445, 178);
+  Memo->setGeometry(kLugarMemo);
   Memo->setFrameShape(QFrame::NoFrame);
   Memo->setReadOnly(true);
   Memo->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -212,7 +245,7 @@ void TfrmShowMessage::MostraGlifo(QPushButton* botao, const Glifo& glifo) {
 void TfrmShowMessage::DefineBotoes(BotoesDialogo botoes) {
   auto posiciona = [](QPushButton* botao, const QString& legenda, int esquerda) {
     botao->setText(legenda);
-    botao->move(esquerda, kTopoBotoes);
+    botao->move(esquerda, botao->y());
   };
   switch (botoes) {
     case BotoesDialogo::Ok:
@@ -255,6 +288,31 @@ void TfrmShowMessage::DefineTexto(const std::string& texto) {
   linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   linhas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   Memo->setPlainText(linhas);
+  AjustaAoTexto();
+}
+
+void TfrmShowMessage::AjustaAoTexto() {
+  // The dialog grows downwards until the whole text shows, as far as the screen lets it; past
+  // that the text scrolls, and the memo becomes a tab stop so the keyboard scrolls it too.
+  const int margens = 2 * static_cast<int>(Memo->document()->documentMargin());
+  // One line more than the text's: the memo counts a line out of sight unless it has room to
+  // spare below it.
+  const int precisa = AlturaDoTexto(Memo->toPlainText() + QLatin1Char('\n'), Memo->font(),
+                                    kLugarMemo.width() - margens) +
+                      margens;
+  const QRect area = AreaLivre(this);
+  const QSize sem = QSize(kTamanhoDialogo.width(), QWIDGETSIZE_MAX);
+  const QSize cabe = area.isEmpty() ? sem : TamanhoQueCabe(sem, MolduraJanela(this), area);
+  const int sobra = std::max(0, cabe.height() - kTamanhoDialogo.height());
+  const int cresce = std::clamp(precisa - kLugarMemo.height(), 0, sobra);
+  const bool rola = precisa > kLugarMemo.height() + cresce;
+  setFixedSize(kTamanhoDialogo.width(), kTamanhoDialogo.height() + cresce);
+  Memo->setGeometry(kLugarMemo.adjusted(0, 0, 0, cresce));
+  for (QPushButton* botao : {btnOk, btnCancelar})
+    botao->move(botao->x(), kTopoBotoes + cresce);
+  Memo->setVerticalScrollBarPolicy(rola ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  Memo->setFocusPolicy(rola ? Qt::StrongFocus : Qt::NoFocus);
+  Memo->setTextInteractionFlags(rola ? Qt::TextSelectableByKeyboard : Qt::NoTextInteraction);
 }
 
 bool TfrmShowMessage::eventFilter(QObject* objeto, QEvent* evento) {

@@ -30,6 +30,11 @@ int MostraDialogo(const std::string& texto, TipoDialogo tipo, BotoesDialogo boto
 // name, so the file is "dialog_", which is not found.
 std::filesystem::path CaminhoImagemDialogo(TipoDialogo tipo);
 
+// The caption of the message dialogs: the application's title, "Versalto" until the main window
+// gives its own.
+void DefineTituloDialogos(const QString& titulo);
+const QString& TituloDialogos();
+
 // What a key pressed in the dialog sounds (the system beep); an empty function restores it.
 void DefineBipe(std::function<void()> bipe);
 
@@ -44,6 +49,7 @@ class TfrmShowMessage : public QDialog {
   void DefineBotoes(BotoesDialogo botoes);
   // The kind's picture; a picture that cannot be loaded leaves none.
   void CarregaImagem(TipoDialogo tipo);
+  // The text, with the dialog grown to show it whole (or scrolling where the screen is too small).
   void DefineTexto(const std::string& texto);
 
  protected:
@@ -65,6 +71,7 @@ class TfrmShowMessage : public QDialog {
   void DefineFundo(const QColor& cor);
   void DefineCorTexto(const QColor& cor);
   void AplicaSkin();
+  void AjustaAoTexto();
   static void MostraGlifo(QPushButton* botao, const Glifo& glifo);
   bool TrataMouse(QMouseEvent* evento);
 

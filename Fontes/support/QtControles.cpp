@@ -1,14 +1,12 @@
 #include "support/QtControles.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 #include <string>
 
@@ -84,14 +82,6 @@ QLabel* CriaRotulo(QWidget* pai, const QString& legenda, QWidget* controle) {
   if (nome.endsWith(QLatin1Char(':'))) nome.chop(1);
   controle->setAccessibleName(nome.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
   return rotulo;
-}
-
-void CentraNaTela(QWidget* janela) {
-  QScreen* tela = janela->screen() != nullptr ? janela->screen() : QGuiApplication::primaryScreen();
-  if (tela == nullptr) return;
-  QRect lugar = janela->frameGeometry();
-  lugar.moveCenter(tela->availableGeometry().center());
-  janela->move(lugar.topLeft());
 }
 
 void FiltraCaracteres(QLineEdit* caixa, RegraCaractere regra) {

@@ -30,9 +30,6 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda, G
 // ":") as its accessible name.
 QLabel* CriaRotulo(QWidget* pai, const QString& legenda, QWidget* controle);
 
-// Places the window at the centre of its screen's free area (the desktop).
-void CentraNaTela(QWidget* janela);
-
 // A rule for the characters typed in a box (Windows-1252, '\b' for Backspace): nullopt drops
 // the key, another character is typed in its place. Tab, Enter and Esc are never filtered, so
 // they still move the focus or press the dialog's buttons.

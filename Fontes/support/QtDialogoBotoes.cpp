@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "support/QtTela.h"
+
 namespace versalto {
 
 DialogoDeBotoes::DialogoDeBotoes(QWidget* pai)
@@ -20,6 +22,11 @@ void DialogoDeBotoes::closeEvent(QCloseEvent* evento) {
   } else {
     evento->ignore();
   }
+}
+
+void DialogoDeBotoes::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  CabeNaTela(this);
 }
 
 void DialogoDeBotoes::reject() {

@@ -23,6 +23,8 @@ class DialogoDeBotoes : public QDialog {
   void DefineBotaoCancelar(QPushButton* botao) { botaoCancelar = botao; }
 
   void closeEvent(QCloseEvent* evento) override;
+  // Within the screen, centred, each time it opens.
+  void showEvent(QShowEvent* evento) override;
   void reject() override;
 
  private:

@@ -17,6 +17,7 @@
 #include "model/GravacaoGrade.h"
 #include "support/MostraFalha.h"
 #include "support/QtControles.h"
+#include "support/QtTela.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -233,7 +234,7 @@ bool TFrmDePara::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TFrmDePara::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  if (!mostrado) CentraNaTela(this);
+  if (!mostrado) CabeNaTela(this);
   mostrado = true;
 }
 

@@ -15,6 +15,7 @@
 #include "model/GravacaoGrade.h"
 #include "support/MostraFalha.h"
 #include "support/QtControles.h"
+#include "support/QtTela.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -23,6 +24,16 @@ namespace {
 
 // Wide enough for "Segundo" beside its arrow.
 constexpr int kLarguraOrdem = 72;
+
+// The derived third part of the order is not typed, but it reads as easily as the boxes beside
+// it: a disabled box would grey its text out.
+void MostraSomenteLeitura(QLineEdit* caixa) {
+  caixa->setReadOnly(true);
+  caixa->setFocusPolicy(Qt::NoFocus);
+  QPalette paleta = caixa->palette();
+  paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+  caixa->setPalette(paleta);
+}
 
 }  // namespace
 
@@ -79,7 +90,7 @@ void TFrmFormato::AdicionaLinhaOrdem(QComboBox* ordem1, QComboBox* ordem2, QLine
   ordem2->setAccessibleName(QStringLiteral("Ordem, segunda parte"));
   ordem3->setAccessibleName(QStringLiteral("Ordem, terceira parte"));
   ordem3->setMaxLength(32767);
-  ordem3->setEnabled(false);
+  MostraSomenteLeitura(ordem3);
 }
 
 QCheckBox* TFrmFormato::AdicionaChkCaracteres() {
@@ -151,7 +162,7 @@ void TFrmFormato::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   if (mostrado) return;
   mostrado = true;
-  CentraNaTela(this);
+  CabeNaTela(this);
   if (QWidget* foco = FocoInicial()) foco->setFocus();
 }
 

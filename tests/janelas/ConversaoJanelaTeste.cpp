@@ -39,6 +39,7 @@
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/ArquivoTexto.h"
 #include "support/Arquivos.h"
+#include "support/QtTela.h"
 #include "support/QtTexto.h"
 #include "support/Texto.h"
 
@@ -382,7 +383,9 @@ class ConversaoJanelaTeste : public QObject {
                      [&](int64_t numero) { escolhidos.push_back(numero); });
     janela.show();
     QCOMPARE(janela.windowTitle(), QStringLiteral("Erros:"));
-    QCOMPARE(janela.size(), QSize(TFrmErros::kLargura, TFrmErros::kAltura));
+    // The design size, where the screen has room for it (TelaPequenaTeste tries small screens).
+    QCOMPARE(janela.size(), TamanhoQueCabe(QSize(TFrmErros::kLargura, TFrmErros::kAltura),
+                                           MolduraJanela(&janela), AreaLivre(&janela)));
     QCOMPARE(Controle<QLabel>(janela, "lblLog")->text(),
              QStringLiteral("Arquivo de log salvo em : "));
     QCOMPARE(Controle<QLineEdit>(janela, "txtLog")->text(), QtDoCaminho(log));

@@ -47,6 +47,7 @@
 #include "support/FormShowMessage.h"
 #include "support/Logs.h"
 #include "support/QtDialogos.h"
+#include "support/QtTela.h"
 #include "support/QtTexto.h"
 #include "support/Texto.h"
 
@@ -185,7 +186,11 @@ class FormConversorTeste : public QObject {
     TFrmConversor& janela = b.Abre();
     QCOMPARE(janela.objectName(), QStringLiteral("FrmConversor"));
     QCOMPARE(janela.windowTitle(), QStringLiteral("QX-Versalto - Versão 6.0"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), janela.windowTitle());
+    // The message dialogs carry the caption; the other windows keep their own titles, which Qt
+    // would lengthen with an application display name.
+    QCOMPARE(TituloDialogos(), janela.windowTitle());
+    QVERIFY(QGuiApplication::applicationDisplayName() != janela.windowTitle());
+    QCOMPARE(TfrmShowMessage().windowTitle(), janela.windowTitle());
     for (const char* tipo : {"Simples", "Header_Detalhe", "Planilha_Excel", "Texto_com_separador"})
       QVERIFY(fs::is_directory(b.PastaTipo(tipo)));
     QVERIFY(fs::is_directory(b.maquina.raiz / "cnv"));
@@ -569,7 +574,8 @@ class FormConversorTeste : public QObject {
     bool abriu = false;
     QuandoAbrir<QFileDialog>([&](QFileDialog& dialogo) {
       abriu = true;
-      QCOMPARE(dialogo.nameFilters(), QStringList{QStringLiteral("*.txt (*.txt *.TXT)")});
+      QCOMPARE(dialogo.nameFilters(), (QStringList{QStringLiteral("*.txt (*.txt *.TXT)"),
+                                                   QStringLiteral("Todos os arquivos (*)")}));
       static_cast<QDialog&>(dialogo).reject();
     });
     QTest::mouseDClick(b.C<QLabel>("lblArquivo"), Qt::LeftButton);
@@ -580,16 +586,32 @@ class FormConversorTeste : public QObject {
   void FiltrosDoDialogo_data() {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QStringList>("filtros");
-    QTest::newRow("Simples") << 0 << QStringList{"*.txt (*.txt *.TXT)"};
+    const QString todos = QStringLiteral("Todos os arquivos (*)");
+    QTest::newRow("Simples") << 0 << QStringList{"*.txt (*.txt *.TXT)", todos};
     QTest::newRow("Planilha Excel")
-        << 2 << QStringList{"*.xls, *.xlsx (*.xls *.XLS *.xlsx *.XLSX)"};
+        << 2 << QStringList{"*.xls, *.xlsx (*.xls *.XLS *.xlsx *.XLSX)", todos};
     QTest::newRow("Texto com separador")
-        << 3 << QStringList{"*.txt (*.txt *.TXT)", "*.csv (*.csv *.CSV)"};
+        << 3 << QStringList{"*.txt (*.txt *.TXT)", "*.csv (*.csv *.CSV)", todos};
   }
   void FiltrosDoDialogo() {
     QFETCH(int, tipo);
     QFETCH(QStringList, filtros);
     QCOMPARE(FiltrosDialogo(kTiposArquivo[static_cast<std::size_t>(tipo)].filtro), filtros);
+  }
+
+  void OutroTipoNaoGuardaONomeDoArquivo() {
+    Bancada b;
+    b.Abre();
+    b.EscolheTipo(0);
+    b.EscolheArquivo(kFixtures / "texto" / "simples.txt");
+    b.EscolheTipo(1);
+    QString nome = QStringLiteral("(não abriu)");
+    QuandoAbrir<QFileDialog>([&](QFileDialog& dialogo) {
+      nome = Controle<QLineEdit>(dialogo, "fileNameEdit")->text();
+      static_cast<QDialog&>(dialogo).reject();
+    });
+    b.C<QPushButton>("BtnArquivo")->click();
+    QCOMPARE(nome, QString());
   }
 
   void SalvarEEscolherUmaParametrizacao() {
@@ -772,7 +794,9 @@ class FormConversorTeste : public QObject {
     b.janela.reset();
     b.janela = std::make_unique<TFrmConversor>(b.dialogos);
     b.janela->Mostra();
-    QCOMPARE(b.janela->size(), tamanho);
+    // As remembered, within this screen (the offscreen one is smaller than the window's least).
+    QCOMPARE(b.janela->size(),
+             TamanhoQueCabe(tamanho, MolduraJanela(b.janela.get()), AreaLivre(b.janela.get())));
     QVERIFY(!b.janela->isMaximized());
   }
 };

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -68,6 +69,16 @@ QString Texto(const QWidget& d, const char* nome) {
 
 bool Habilitado(const QWidget& d, const char* nome) {
   return Controle<QWidget>(d, nome)->isEnabled();
+}
+
+// A box the operator reads but never types in: read-only, out of the tab order, and its text in
+// the colour of ordinary text (a disabled box greys it out).
+bool SoParaLer(QWidget& d, const char* nome) {
+  auto* caixa = Controle<QLineEdit>(d, nome);
+  const QPalette::ColorGroup grupo = caixa->isEnabled() ? QPalette::Active : QPalette::Disabled;
+  return caixa->isReadOnly() && (caixa->focusPolicy() & Qt::TabFocus) == 0 &&
+         caixa->palette().color(grupo, QPalette::Text) ==
+             QApplication::palette().color(QPalette::Active, QPalette::Text);
 }
 
 bool Marcado(const QWidget& d, const char* nome) {
@@ -160,6 +171,7 @@ class FormFormatoTeste : public QObject {
     QCOMPARE(Itens(*d, "CmbOrdem2"), (QStringList{"Dia", "Mês"}));
     QCOMPARE(Texto(*d, "CmbOrdem2"), QStringLiteral("Mês"));
     QCOMPARE(Texto(*d, "cmbOrdem3"), QStringLiteral("Dia"));
+    QVERIFY(SoParaLer(*d, "cmbOrdem3"));
     QVERIFY(!Marcado(*d, "ChkSeparador"));
     QVERIFY(!Habilitado(*d, "TxtSeparador"));
     QCOMPARE(Texto(*d, "txtQtdAno"), QStringLiteral("4"));
@@ -173,7 +185,7 @@ class FormFormatoTeste : public QObject {
     auto d = Dialogo(dialogos, tabela, 5, "");
     QCOMPARE(Texto(*d, "CmbOrdem1"), QString());
     QVERIFY(!Habilitado(*d, "CmbOrdem2"));
-    QVERIFY(!Habilitado(*d, "cmbOrdem3"));
+    QVERIFY(SoParaLer(*d, "cmbOrdem3"));
     QVERIFY(!Marcado(*d, "ChkSeparador"));
     QVERIFY(!Habilitado(*d, "TxtSeparador"));
     QCOMPARE(Texto(*d, "TxtSeparador"), QString());
