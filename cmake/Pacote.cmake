@@ -6,6 +6,7 @@
 #                                                        XML template the program copies into P
 #   share/applications/versalto.desktop                  the menu entry
 #   share/icons/hicolor/<n>x<n>/apps/versalto.png        the icon (scripts/desenha_imagens.py)
+#   share/versalto/translations/qtbase_pt_BR.qm          Qt's own texts in Portuguese
 #
 # The dialog pictures travel inside versalto as Qt resources and are written into P/../Img at
 # start-up; they are not installed apart.
@@ -22,6 +23,9 @@ if(TARGET versalto)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamanho}x${tamanho}/apps
             RENAME versalto.png)
   endforeach()
+  if(VERSALTO_QTBASE_PT_BR)
+    install(FILES ${VERSALTO_QTBASE_PT_BR} DESTINATION ${CMAKE_INSTALL_DATADIR}/versalto/translations)
+  endif()
 endif()
 install(FILES exemplos/embarques_simples.txt exemplos/Exemplo.xml exemplos/template_xml_outros.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/versalto/exemplos)

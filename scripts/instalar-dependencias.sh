@@ -3,8 +3,9 @@
 # Usage: scripts/instalar-dependencias.sh [--testes]
 set -euo pipefail
 
+# qt6-translations-l10n: Qt's own texts in Portuguese, which the program carries (cmake/Janelas.cmake).
 pacotes=(build-essential cmake ninja-build pkg-config libpugixml-dev libzip-dev zlib1g-dev
-  qt6-base-dev)
+  qt6-base-dev qt6-translations-l10n)
 if [[ "${1:-}" == "--testes" ]]; then
   # file and dpkg-dev (in build-essential) make the Debian package; desktop-file-utils checks it.
   # python3-openpyxl and python3-xlrd are the Python peers of bench/planilhas.sh.

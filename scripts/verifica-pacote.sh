@@ -35,7 +35,8 @@ conteudo=$(dpkg-deb -c "$pacote")
 for arquivo in usr/bin/versalto usr/bin/versalto-cli usr/share/applications/versalto.desktop \
   usr/share/icons/hicolor/48x48/apps/versalto.png usr/share/icons/hicolor/256x256/apps/versalto.png \
   usr/share/versalto/exemplos/template_xml_outros.txt usr/share/versalto/exemplos/Exemplo.xml \
-  usr/share/versalto/exemplos/embarques_simples.txt; do
+  usr/share/versalto/exemplos/embarques_simples.txt \
+  usr/share/versalto/translations/qtbase_pt_BR.qm; do
   grep -q " \./$arquivo\$" <<<"$conteudo" || falha "o pacote não traz /$arquivo"
 done
 

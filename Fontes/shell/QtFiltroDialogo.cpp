@@ -18,6 +18,7 @@ QStringList FiltrosDialogo(std::string_view filtro) {
     filtros << partes[i].trimmed() + QStringLiteral(" (") + padroes.join(QLatin1Char(' ')) +
                    QLatin1Char(')');
   }
+  filtros << QStringLiteral("Todos os arquivos (*)");
   return filtros;
 }
 

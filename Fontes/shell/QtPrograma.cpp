@@ -1,7 +1,10 @@
 #include "shell/QtPrograma.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QtDebug>
 
 #include "support/PastasPrograma.h"
@@ -22,9 +25,34 @@ void NomeiaAplicacao() {
   QGuiApplication::setWindowIcon(icone);
 }
 
+QStringList PastasTraducoesQt() {
+  const QDir programa(QCoreApplication::applicationDirPath());
+  return {programa.filePath(QStringLiteral("translations")),
+          programa.filePath(QStringLiteral("../share/versalto/translations")),
+          QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+QString CarregaTraducoesQt() {
+  static QTranslator* traducao = nullptr;
+  if (traducao != nullptr) return traducao->filePath();
+  auto* nova = new QTranslator(QCoreApplication::instance());
+  for (const QString& pasta : PastasTraducoesQt()) {
+    if (nova->load(QStringLiteral("qtbase_pt_BR"), pasta) &&
+        QCoreApplication::installTranslator(nova)) {
+      traducao = nova;
+      return nova->filePath();
+    }
+  }
+  delete nova;
+  qWarning().noquote() << "Versalto: sem qtbase_pt_BR.qm em"
+                       << PastasTraducoesQt().join(QStringLiteral(", "))
+                       << "- os textos do próprio Qt ficam em inglês.";
+  return {};
+}
+
 bool IniciaPrograma(InstanciaUnica& instancia, Dialogos& dialogos) {
   NomeiaAplicacao();
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Versalto"));
+  CarregaTraducoesQt();
   CarregaSkin(PastaPrograma() / "SKIN.CFG");
   if (!instancia.Adquire()) {
     dialogos.MostraMensagem(std::string("O aplicativo já está sendo executado."_cp),

@@ -1,7 +1,11 @@
 #pragma once
 
-// The desktop program's start, before its main window: the application's title, the skin of
-// P/SKIN.CFG, the refusal of a second copy and the dialog pictures written into P/../Img.
+// The desktop program's start, before its main window: the application's title, Qt's own texts
+// in Portuguese, the skin of P/SKIN.CFG, the refusal of a second copy and the dialog pictures
+// written into P/../Img.
+
+#include <QString>
+#include <QStringList>
 
 #include "shell/QtInstanciaUnica.h"
 #include "support/Interacao.h"
@@ -11,6 +15,15 @@ namespace versalto {
 // The names Qt keeps for the application (organization "OV&E", application "Versalto": its
 // per-user folders follow them), its menu entry versalto.desktop and the icon of its windows.
 void NomeiaAplicacao();
+
+// Where Qt's Brazilian Portuguese texts (qtbase_pt_BR.qm) are looked for, in this order: the
+// folder translations beside the executable (a portable copy of build/bin carries it), the
+// installed share/versalto/translations, then Qt's own folder.
+QStringList PastasTraducoesQt();
+
+// Installs the first qtbase_pt_BR.qm found for the whole application, once; returns its path,
+// empty when none was found (Qt's texts then stay in English, and a warning says so).
+QString CarregaTraducoesQt();
 
 // False when another copy runs: its message has been shown, and the program ends.
 bool IniciaPrograma(InstanciaUnica& instancia, Dialogos& dialogos);

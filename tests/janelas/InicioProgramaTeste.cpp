@@ -1,18 +1,27 @@
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
+#include <QMenu>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/InteracaoFalsa.h"
 #include "shell/QtInstanciaUnica.h"
 #include "shell/QtPrograma.h"
+#include "support/FormShowMessage.h"
 #include "support/QtImagensDialogo.h"
 #include "support/Skin.h"
 #include "support/Texto.h"
@@ -124,7 +133,7 @@ class InicioProgramaTeste : public QObject {
     QCOMPARE(dialogos.chamadas[0].metodo, std::string("MostraMensagem"));
     QCOMPARE(dialogos.chamadas[0].texto, std::string("O aplicativo já está sendo executado."_cp));
     QVERIFY(dialogos.chamadas[0].tipo == TipoDialogo::Erro);
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Versalto"));
+    QCOMPARE(TituloDialogos(), QStringLiteral("Versalto"));
     QVERIFY(!std::filesystem::exists(maquina.raiz / "Img"));
   }
 
@@ -140,6 +149,42 @@ class InicioProgramaTeste : public QObject {
     QCOMPARE(SkinCor("dialogs.fundo"), 0x800000);
     QCOMPARE(QDir(CaminhoQt(maquina.raiz / "Img")).entryList(QDir::Files).size(), 19);
     DefineSkin({});
+  }
+
+  void TextosDoQtEmPortugues() {
+    QCOMPARE(PastasTraducoesQt().front(),
+             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")));
+    QVERIFY(!CarregaTraducoesQt().isEmpty());
+
+    QLineEdit caixa;
+    std::unique_ptr<QMenu> menu(caixa.createStandardContextMenu());
+    QStringList textos;
+    for (const QAction* acao : menu->actions())
+      textos << acao->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(textos.contains(QStringLiteral("Copiar")), qPrintable(textos.join(", ")));
+    QVERIFY2(textos.contains(QStringLiteral("Colar")), qPrintable(textos.join(", ")));
+    QVERIFY2(!textos.contains(QStringLiteral("Select All")), qPrintable(textos.join(", ")));
+
+    QFileDialog dialogo;
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList botoes;
+    for (const QAbstractButton* botao : dialogo.findChildren<QAbstractButton*>())
+      botoes << botao->text();
+    QVERIFY2(
+        !botoes.contains(QStringLiteral("&Open")) && !botoes.contains(QStringLiteral("Cancel")),
+        qPrintable(botoes.join(", ")));
+    const QStringList rotulos = [&] {
+      QStringList lista;
+      for (const QLabel* rotulo : dialogo.findChildren<QLabel*>())
+        lista << rotulo->text();
+      return lista;
+    }();
+    QVERIFY2(!rotulos.contains(QStringLiteral("Look in:")), qPrintable(rotulos.join(", ")));
+
+    // The program carries Qt's translation beside its executable (build/bin/translations).
+    QVERIFY(QFile::exists(QFileInfo(QStringLiteral(VERSALTO_CLI))
+                              .dir()
+                              .filePath(QStringLiteral("translations/qtbase_pt_BR.qm"))));
   }
 
   void ImagensFaltantesSaoGravadasEAsDoUsuarioFicam() {
