@@ -15,8 +15,8 @@ QMargins MolduraJanela(const QWidget* janela) {
     if (!conhecida.isNull()) return conhecida;
   }
   if (janela->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-  const int borda = std::max(1, janela->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-  const int titulo = std::max(24, janela->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const int borda = std::max(4, janela->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  const int titulo = std::max(30, janela->style()->pixelMetric(QStyle::PM_TitleBarHeight));
   return QMargins(borda, titulo, borda, borda);
 }
 

@@ -794,9 +794,11 @@ class FormConversorTeste : public QObject {
     b.janela.reset();
     b.janela = std::make_unique<TFrmConversor>(b.dialogos);
     b.janela->Mostra();
-    // As remembered, within this screen (the offscreen one is smaller than the window's least).
-    QCOMPARE(b.janela->size(),
-             TamanhoQueCabe(tamanho, MolduraJanela(b.janela.get()), AreaLivre(b.janela.get())));
+    // As remembered, within this screen: the offscreen one is narrower than the window's least
+    // width, so only the height comes back as it was.
+    QCOMPARE(b.janela->height(), tamanho.height());
+    QVERIFY(b.janela->width() <= tamanho.width());
+    QVERIFY(AreaLivre(b.janela.get()).contains(b.janela->frameGeometry()));
     QVERIFY(!b.janela->isMaximized());
   }
 };
