@@ -236,10 +236,10 @@ class EditorGradeTeste : public QObject {
     QCOMPARE(j.observacao->text(), QString());  // mvtmp_data_emissao has none
     QTest::keyClick(j.grade, Qt::Key_Up);
     QCOMPARE(j.observacao->text(), nota("mvtmp_tipo_doc"));
-    QTest::keyClick(j.grade, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(j.grade, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(j.grade->currentIndex().row(), 50);
     QCOMPARE(j.observacao->text(), TextoQt(ObservacaoDaLinha(j.tabela[50])));
-    QVERIFY(!j.observacao->text().isEmpty());
+    QVERIFY(j.observacao->text() != nota("mvtmp_tipo_doc"));
   }
 
   // Tab and Shift+Tab leave the grid, from a closed cell or an open one (whose text is kept);
@@ -253,7 +253,7 @@ class EditorGradeTeste : public QObject {
     QCOMPARE(j.janela.focusWidget(), j.observacao);
     QCOMPARE(j.grade->currentIndex(), j.Celula("mvtmp_serie", C::Tamanho));
     j.Foca("mvtmp_serie", C::Coluna);
-    QTest::keyClick(j.grade, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(j.grade, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(j.janela.focusWidget(), j.antes);
     // An open cell: Tab stores what it holds and goes on.
     j.Foca("mvtmp_serie", C::Coluna);
@@ -266,7 +266,7 @@ class EditorGradeTeste : public QObject {
     j.Foca("mvtmp_serie", C::Tamanho);
     QTest::keyClick(j.grade, Qt::Key_4);
     editor = j.janela.focusWidget();
-    QTest::keyClick(editor, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_COMPARE(j.Valor("mvtmp_serie", C::Tamanho), QStringLiteral("4"));
     QCOMPARE(j.janela.focusWidget(), j.antes);
   }
@@ -277,7 +277,7 @@ class EditorGradeTeste : public QObject {
     QTest::addColumn<int>("coluna");
     QTest::addColumn<int>("modificadores");
     QTest::addColumn<int>("tecla");
-    QTest::addColumn<QString>("escolhido");  // the second entry of the list
+    QTest::addColumn<QString>("escolhido");  // the entry after the cell's value
     QTest::newRow("F4 no padrão") << "mvtmp_ramo" << int(C::Padrao) << int(Qt::NoModifier)
                                   << int(Qt::Key_F4) << "21-TN";
     QTest::newRow("Alt+Abaixo no padrão")
@@ -285,7 +285,7 @@ class EditorGradeTeste : public QObject {
         << "1-Padrão";
     QTest::newRow("F4 no formato do número")
         << "mvtmp_numero" << int(C::Formato) << int(Qt::NoModifier) << int(Qt::Key_F4)
-        << "6-Digitos";
+        << "9-Digitos";
   }
   void F4EAltAbaixoAbremALista() {
     QFETCH(QString, campo);

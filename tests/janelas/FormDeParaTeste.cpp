@@ -315,7 +315,7 @@ class FormDeParaTeste : public QObject {
     QCOMPARE(Grade(*d), (QStringList{"RAMO|21|X", "ELSE||Z"}));
     QCOMPARE(dialogos.chamadas.size(), std::size_t{1});
     // Shift+Tab goes back to the grid; "&Salvar" follows "Excluir".
-    QTest::keyClick(d->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(d->focusWidget(), static_cast<QWidget*>(grade));
     QTest::keyClick(grade, Qt::Key_Tab);
     QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
