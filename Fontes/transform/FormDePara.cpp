@@ -72,6 +72,8 @@ TFrmDePara::TFrmDePara(Dialogos& dialogosJanela, TabelaParametrizacao& tabela,
   CriaControles();
   MostraGrade();
   StgDePara->selectRow(0);
+  // The keyboard starts on the entry line.
+  CmbCondicao->setFocus();
 }
 
 void TFrmDePara::CriaControles() {

@@ -300,7 +300,7 @@ class FormDeParaTeste : public QObject {
   void TabAlcancaAGradeParaExcluir() {
     auto d = Abre("RAMO|21|X;=|A|B;ELSE||Z");
     auto* grade = Controle<QTableWidget>(*d, "StgDePara");
-    Controle<QComboBox>(*d, "CmbCondicao")->setFocus();
+    QCOMPARE(d->focusWidget(), Controle<QWidget>(*d, "CmbCondicao"));
     QStringList caminho;
     for (int i = 0; i < 4; ++i) {
       QTest::keyClick(d->focusWidget(), Qt::Key_Tab);

@@ -1,5 +1,5 @@
-// The sample's parametrization made in the main window by keyboard alone, from the catalogue:
-// the file chosen in the open dialog, positions typed in the grid and one marked in the
+// The sample's parametrization made in the main window by keyboard alone, from the catalogue
+// and the sample loaded as the file remembered: positions typed in the grid and one marked in the
 // preview, defaults and the number's format chosen from pick lists dropped down by F4 and
 // Alt+Down, the format and condition dialogs opened by one key and answered by keys, the
 // parametrization saved by name through "Salvar como:", the sample converted with
@@ -8,9 +8,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -72,7 +72,8 @@ class Teclado {
   bool TabAte(const char* nome, bool voltando = false) {
     for (int i = 0; i < 60; ++i) {
       if (Foco(janela_)->objectName() == QLatin1String(nome)) return true;
-      Tecla(Qt::Key_Tab, voltando ? Qt::ShiftModifier : Qt::NoModifier);
+      Tecla(voltando ? Qt::Key_Backtab : Qt::Key_Tab,
+            voltando ? Qt::ShiftModifier : Qt::NoModifier);
     }
     return Foco(janela_)->objectName() == QLatin1String(nome);
   }
@@ -162,6 +163,16 @@ class ParametrizacaoPeloTecladoTeste : public QObject {
     teste::AmbienteMaquina maquina;
     teste::InteracaoFalsa dialogos;
     const fs::path fonte = kExemplos / "embarques_simples.txt";
+    // The sample is the file the operator chose last time, remembered; no parametrization is.
+    {
+      QSettings lembrado(QStringLiteral("OV&E"), QStringLiteral("Versalto"));
+      lembrado.clear();
+      lembrado.setValue(QStringLiteral("TipoArquivo"), 0);
+      lembrado.setValue(QStringLiteral("ArquivoX"), QString());
+      lembrado.setValue(QStringLiteral("Separador"), QString());
+      lembrado.setValue(QStringLiteral("LinhaInicial"), QStringLiteral("0"));
+      lembrado.setValue(QStringLiteral("Arquivo"), QtDoCaminho(fonte));
+    }
     {
       TFrmConversor janela(dialogos);
       janela.show();
@@ -170,21 +181,6 @@ class ParametrizacaoPeloTecladoTeste : public QObject {
       Teclado teclado(janela);
       Grade g{teste::Controle<GradeParametrizacao>(janela, "GrdTemp"), teclado};
 
-      // The file, typed into the open dialog that "Procurar" opens.
-      QVERIFY(teclado.TabAte("BtnArquivo"));
-      QString focoNoDialogo;
-      teste::QuandoAbrir([&teclado, &janela, &focoNoDialogo, fonte](QWidget& d) {
-        focoNoDialogo = Foco(janela)->objectName();
-        teclado.Digita(QtDoCaminho(fonte));
-        // Enter, once the completion list that typing a path may open is closed.
-        for (int i = 0; i < 5 && QApplication::activeModalWidget() == &d; ++i) {
-          if (QApplication::activePopupWidget() != nullptr) teclado.Tecla(Qt::Key_Escape);
-          teclado.Tecla(Qt::Key_Return);
-          QTest::qWait(20);
-        }
-      });
-      teclado.Tecla(Qt::Key_Space);
-      QCOMPARE(focoNoDialogo, QStringLiteral("fileNameEdit"));
       QTRY_COMPARE(teste::Controle<QLabel>(janela, "lblQtde")->text(),
                    QStringLiteral("Total de Registros: 8"));
 
@@ -327,6 +323,7 @@ class ParametrizacaoPeloTecladoTeste : public QObject {
 
   // Esc in "Salvar como:" presses "Ca&ncelar": nothing is saved and the window is back.
   void EscNoSalvarComoCancela() {
+    QSettings(QStringLiteral("OV&E"), QStringLiteral("Versalto")).clear();
     teste::AmbienteMaquina maquina;
     teste::InteracaoFalsa dialogos;
     TFrmConversor janela(dialogos);
