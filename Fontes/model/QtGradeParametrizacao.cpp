@@ -54,14 +54,19 @@ TeclaGrade ClasseDaTecla(const QKeyEvent& evento, char& caractere) {
       return TeclaGrade::SetaAcima;
     case Qt::Key_Down:
       // Alt+Down opens a pick list; it moves nowhere.
-      return mod & Qt::AltModifier ? TeclaGrade::Outra : TeclaGrade::SetaAbaixo;
+      return mod & Qt::AltModifier ? TeclaGrade::AbreLista : TeclaGrade::SetaAbaixo;
+    case Qt::Key_F4:
+      return mod == Qt::NoModifier ? TeclaGrade::AbreLista : TeclaGrade::Outra;
+    case Qt::Key_F2:
+      return mod == Qt::NoModifier ? TeclaGrade::F2 : TeclaGrade::Outra;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return mod == Qt::NoModifier ? TeclaGrade::Enter : TeclaGrade::Outra;
     case Qt::Key_Backspace:
       caractere = '\b';
       return TeclaGrade::Caractere;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Escape:
       return TeclaGrade::Outra;
     default:
@@ -85,7 +90,8 @@ GradeParametrizacao::GradeParametrizacao(QWidget* pai) : QTableView(pai) {
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   setWordWrap(false);
-  setTabKeyNavigation(true);
+  // Tab and Shift+Tab go on to the window's next control; the arrows move between cells.
+  setTabKeyNavigation(false);
   QFont titulos = FonteTahoma();
   titulos.setBold(true);
   horizontalHeader()->setFont(titulos);
@@ -127,9 +133,13 @@ void GradeParametrizacao::keyPressEvent(QKeyEvent* evento) {
     case EfeitoTecla::Descartada:
       evento->accept();
       return;
+    case EfeitoTecla::AbreLista:
+      evento->accept();
+      AbreLista(currentIndex());
+      return;
     case EfeitoTecla::BotaoEditar:
       evento->accept();
-      emit EditarPedido(celula.modo == ModoEdicao::BotaoCondicao, evento->key(), evento->text());
+      emit EditarPedido(celula.modo == ModoEdicao::BotaoCondicao);
       return;
     case EfeitoTecla::Normal:
       break;
@@ -153,15 +163,25 @@ void GradeParametrizacao::mouseDoubleClickEvent(QMouseEvent* evento) {
 void GradeParametrizacao::currentChanged(const QModelIndex& atual, const QModelIndex& anterior) {
   QTableView::currentChanged(atual, anterior);
   verticalHeader()->viewport()->update();
+  // The note follows the focused row however it moved, by the arrows too.
+  if (atual.isValid() && atual.row() != anterior.row()) emit ObservacaoPedida();
   if (atual.isValid() && anterior.isValid() && atual.column() != anterior.column())
     emit ObservacaoPedida();
+}
+
+void GradeParametrizacao::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) {
+  // Tab in an open cell stores it and leaves the grid, as Tab does from a closed one.
+  const bool sai = dica == QAbstractItemDelegate::EditNextItem ||
+                   dica == QAbstractItemDelegate::EditPreviousItem;
+  QTableView::closeEditor(editor, sai ? QAbstractItemDelegate::NoHint : dica);
+  if (sai) focusNextPrevChild(dica == QAbstractItemDelegate::EditNextItem);
 }
 
 void GradeParametrizacao::AbreLista(const QModelIndex& celula) {
   if (modelo == nullptr || modelo->Edicao(celula).modo != ModoEdicao::Lista) return;
   if (state() != QAbstractItemView::EditingState) edit(celula);
-  // The editor is a child of the viewport once it is open; its list drops down next.
-  if (auto* lista = viewport()->findChild<QComboBox*>()) {
+  // The cell's editor once it is open; its list drops down next.
+  if (auto* lista = qobject_cast<QComboBox*>(indexWidget(celula))) {
     QTimer::singleShot(0, lista, &QComboBox::showPopup);
   }
 }

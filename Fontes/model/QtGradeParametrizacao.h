@@ -2,9 +2,11 @@
 
 // The parametrization grid GrdTemp: a table view over ModeloTabela with the one delegate of its
 // editors, the "Tahoma" bold titles, and the grid's key rules (RegrasGrade): no key adds or
-// deletes a row, a pick-list cell takes no typing nor Delete, and typing in CONDICAO or in a
-// formattable FORMATO goes to that cell's Editar button (EditarPedido). A click on a pick-list
-// cell opens its list at once. The note under the grid follows the rule of ObservacaoPedida.
+// deletes a row, a pick-list cell takes no typing nor Delete, and Enter, F2 or a character in
+// CONDICAO or in a formattable FORMATO presses that cell's Editar button (EditarPedido). A
+// click, F4 or Alt+Down on a pick-list cell opens its list at once. The arrows move between
+// cells; Tab and Shift+Tab leave the grid, from an open cell too. The note under the grid
+// follows the rule of ObservacaoPedida.
 
 #include <QTableView>
 
@@ -30,11 +32,11 @@ class GradeParametrizacao : public QTableView {
   EdicaoCelula EdicaoAtual() const;
 
  signals:
-  // A key typed in a cell edited through its Editar button (CONDICAO's when `condicao`,
-  // FORMATO's otherwise): the button is to take the focus, and the key with it.
-  void EditarPedido(bool condicao, int tecla, const QString& texto);
+  // A key in a cell edited through its Editar button (CONDICAO's when `condicao`, FORMATO's
+  // otherwise): the button is to be pressed.
+  void EditarPedido(bool condicao);
   // The note under the grid is to show the focused row's again: a click, a double click, a
-  // column entered, a key other than Up and Down.
+  // row or column entered, any key.
   void ObservacaoPedida();
 
  protected:
@@ -42,6 +44,7 @@ class GradeParametrizacao : public QTableView {
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
   void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) override;
 
  private:
   // Opens the pick list of the cell, when it has one, as soon as its editor is up.

@@ -39,6 +39,10 @@ EdicaoCelula Formato(const LinhaParametrizacao& linha) {
   return SoLeitura();
 }
 
+bool PorBotao(const EdicaoCelula& celula) {
+  return celula.modo == ModoEdicao::BotaoFormato || celula.modo == ModoEdicao::BotaoCondicao;
+}
+
 // What an integer cell accepts as typed: digits, a sign and Backspace.
 bool AceitaNoInteiro(char c) {
   return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '\b';
@@ -108,9 +112,14 @@ RespostaTecla TeclaNaGrade(const EdicaoCelula& celula, TeclaGrade tecla, char ca
     case TeclaGrade::Insert:      // would add one
       return {EfeitoTecla::Descartada, true};
     case TeclaGrade::SetaAbaixo:  // past the last row, a new one
-      return {ultimaLinha ? EfeitoTecla::Descartada : EfeitoTecla::Normal, false};
+      return {ultimaLinha ? EfeitoTecla::Descartada : EfeitoTecla::Normal, true};
+    case TeclaGrade::Enter:
+    case TeclaGrade::F2:
+      return {PorBotao(celula) ? EfeitoTecla::BotaoEditar : EfeitoTecla::Normal, true};
+    case TeclaGrade::AbreLista:  // never a move to the next row
+      return {celula.modo == ModoEdicao::Lista ? EfeitoTecla::AbreLista : EfeitoTecla::Descartada,
+              true};
     case TeclaGrade::SetaAcima:
-      return {EfeitoTecla::Normal, false};
     case TeclaGrade::Outra:
       break;
   }

@@ -3,7 +3,8 @@
 // The parametrization grid's editing rules, for the table model and the delegate of the
 // windows: how each cell is edited (typed, chosen from its pick list, through an Editar button,
 // or not at all), what a key does in the focused cell, when the note under the grid follows,
-// which rows are painted as mandatory. No key ever adds or deletes a row. What a cell stores is
+// which rows are painted as mandatory. No key ever adds or deletes a row; one key opens a pick
+// list or a cell's dialog, so the grid is worked by keyboard alone. What a cell stores is
 // GravacaoGrade's.
 
 #include <cstdint>
@@ -59,26 +60,31 @@ enum class TeclaGrade {
   Insert,
   SetaAcima,
   SetaAbaixo,
-  Outra,  // Tab, Enter, Left, Right, F2, Alt+Down, ...
+  Enter,      // Enter or Return, alone
+  F2,         // F2 alone
+  AbreLista,  // F4 alone, or Alt+Down
+  Outra,      // Tab, Left, Right, Home, ...
 };
 
 enum class EfeitoTecla {
   Normal,       // the grid does what it does with the key
   Descartada,   // nothing happens
-  BotaoEditar,  // the cell's Editar button takes the focus, and the character with it
+  AbreLista,    // the cell's pick list drops down at once
+  BotaoEditar,  // the cell's Editar button is pressed: its dialog opens
 };
 
 struct RespostaTecla {
   EfeitoTecla efeito;
   // The note under the grid shows the focused row's again (MostraObservacao). A click, a
-  // column change and a double click always refresh it.
+  // double click and every change of the focused cell (arrows included) always refresh it.
   bool renovaObservacao;
   bool operator==(const RespostaTecla&) const = default;
 };
 
 // What a key does in the focused cell, edited as `celula` says. `caractere` is the character
 // of TeclaGrade::Caractere ('\b' for Backspace); `ultimaLinha` says that the focus is on the
-// last row.
+// last row. In a cell edited through its Editar button, Enter, F2 or any character opens the
+// dialog; elsewhere Enter is left to the window (it presses "&Salvar Parametrização  ").
 RespostaTecla TeclaNaGrade(const EdicaoCelula& celula, TeclaGrade tecla, char caractere = 0,
                            bool ultimaLinha = false);
 

@@ -79,7 +79,8 @@ TFrmErros::TFrmErros(const JanelaErros& janelaErros, std::shared_ptr<const Previ
   fonte.setFixedPitch(true);
   fonte.setPixelSize(11);
   TxtErros->setFont(fonte);
-  TxtErros->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  // A tab stop: its caret and page keys scroll the list.
+  TxtErros->setFocusPolicy(Qt::StrongFocus);
   TxtErros->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   TxtErros->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   TxtErros->setToolTip(

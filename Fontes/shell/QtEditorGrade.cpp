@@ -1,9 +1,7 @@
 #include "shell/QtEditorGrade.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +62,7 @@ EditorGrade::EditorGrade(const Controles& controles, Dialogos& dialogosJanela, Q
   connect(c.BtnEditFormat, &QPushButton::clicked, this, &EditorGrade::BtnEditFormatClick);
   connect(c.BtnEditCondicao, &QPushButton::clicked, this, &EditorGrade::BtnEditCondicaoClick);
   connect(grade, &GradeParametrizacao::ObservacaoPedida, this, &EditorGrade::MostraObservacao);
-  connect(grade, &GradeParametrizacao::EditarPedido, this, &EditorGrade::PassaParaBotao);
+  connect(grade, &GradeParametrizacao::EditarPedido, this, &EditorGrade::PressionaBotao);
   connect(grade->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     PosicionaBotaoEditar();
     MostraAmostra();
@@ -140,15 +138,10 @@ void EditorGrade::PosicionaBotaoEditar() {
   botao->show();
 }
 
-void EditorGrade::PassaParaBotao(bool condicao, int tecla, const QString& texto) {
+void EditorGrade::PressionaBotao(bool condicao) {
   QPushButton* botao = condicao ? c.BtnEditCondicao : c.BtnEditFormat;
   PosicionaBotaoEditar();
-  botao->show();
-  botao->setFocus();
-  // A blank would half-press the button, which its release would then click.
-  if (tecla == Qt::Key_Space) return;
-  QKeyEvent evento(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-  QApplication::sendEvent(botao, &evento);
+  botao->click();
 }
 
 void EditorGrade::BtnEditFormatClick() {

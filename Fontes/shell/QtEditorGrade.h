@@ -66,8 +66,8 @@ class EditorGrade : public QObject {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  // Typing in a cell edited through its button: the button takes the focus and the key.
-  void PassaParaBotao(bool condicao, int tecla, const QString& texto);
+  // A key in a cell edited through its button (Enter, F2, a character): the button is pressed.
+  void PressionaBotao(bool condicao);
   std::size_t LinhaAtual() const;
 
   Controles c;

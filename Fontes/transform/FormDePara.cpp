@@ -73,6 +73,8 @@ TFrmDePara::TFrmDePara(Dialogos& dialogosJanela, TabelaParametrizacao& tabela,
   CriaControles();
   MostraGrade();
   StgDePara->selectRow(0);
+  // The keyboard starts on the entry line.
+  CmbCondicao->setFocus();
 }
 
 void TFrmDePara::CriaControles() {
@@ -118,7 +120,9 @@ void TFrmDePara::CriaControles() {
   StgDePara->setSelectionMode(QAbstractItemView::SingleSelection);
   StgDePara->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StgDePara->setWordWrap(false);
-  StgDePara->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
+  // Reached by Tab, so an entry is chosen for "Excluir" by keyboard too.
+  StgDePara->setFocusPolicy(Qt::StrongFocus);
+  StgDePara->setTabKeyNavigation(false);
   StgDePara->installEventFilter(this);
 
   BtnSalvar = CriaBotao(this, "BtnSalvar", QStringLiteral("&Salvar"), Glifo::Ok);
@@ -144,7 +148,8 @@ void TFrmDePara::CriaControles() {
   setTabOrder(CmbCondicao, TxtDe);
   setTabOrder(TxtDe, TxtPara);
   setTabOrder(TxtPara, btnAdicionar);
-  setTabOrder(btnAdicionar, btnExcluir);
+  setTabOrder(btnAdicionar, StgDePara);
+  setTabOrder(StgDePara, btnExcluir);
   setTabOrder(btnExcluir, BtnSalvar);
   setTabOrder(BtnSalvar, BtnCancelar);
 
@@ -214,6 +219,11 @@ void TFrmDePara::BtnSalvarClick() {
 void TFrmDePara::BtnCancelarClick() {
   podeFechar = true;
   QDialog::reject();
+}
+
+void TFrmDePara::reject() {
+  // Esc presses "Ca&ncelar"; the system's close request stays refused (closeEvent).
+  BtnCancelarClick();
 }
 
 bool TFrmDePara::eventFilter(QObject* objeto, QEvent* evento) {

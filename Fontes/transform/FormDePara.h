@@ -4,7 +4,8 @@
 // Para), an entry line that adds one entry at a time after TabelaDePara's checks, deleting the
 // selected entry after a question, and Salvar, which writes the grid's list into the row. Enter
 // in the grid with a condition chosen saves at once; elsewhere it presses "Adicionar". The
-// dialog closes only through "&Salvar" and "Ca&ncelar".
+// dialog closes only through "&Salvar" and "Ca&ncelar" (Esc presses it); Tab reaches the grid,
+// whose selected entry "Excluir" (or Delete there) removes.
 
 #include <QDialog>
 #include <cstddef>
@@ -40,8 +41,8 @@ class TFrmDePara : public QDialog {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
-  // Esc closes nothing: only the two buttons do.
-  void reject() override {}
+  // Esc presses "Ca&ncelar".
+  void reject() override;
 
  private:
   void CriaControles();

@@ -394,7 +394,6 @@ class ConversaoJanelaTeste : public QObject {
     QCOMPARE(janela.Erros().Visivel().linhas,
              (QStringList{"Linha 2:", "UF de origem inválida.", "", "Linha 17:", "Data inválida.",
                           "", "", "Total de Erros: 2"}));
-    QCOMPARE(janela.Erros().focusPolicy() & Qt::TabFocus, 0);
 
     // A double click anywhere in a record's text names it; elsewhere nothing.
     VisaoTexto& texto = janela.Erros();
@@ -409,6 +408,35 @@ class ConversaoJanelaTeste : public QObject {
 
     // Esc is "Sai&r".
     QTest::keyClick(&janela, Qt::Key_Escape);
+    QVERIFY(!janela.isVisible());
+  }
+
+  // The error list is a tab stop, and its caret and page keys scroll it.
+  void ListaDeErrosPeloTeclado() {
+    AmbienteMaquina maquina;
+    fs::path log = maquina.pasta / "Versalto_Log_Erros_250324143005.Log";
+    {
+      std::ofstream saida(log, std::ios::binary);
+      for (int i = 1; i <= 300; ++i)
+        saida << "Linha " << i << ":\r\nData inv\xE1lida.\r\n\r\n";
+      saida << "\r\nTotal de Erros: 300\r\n";
+    }
+    TFrmErros janela(JanelaErros{"Erros", TextoDoCaminho(log), log});
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    VisaoTexto& texto = janela.Erros();
+    QCOMPARE(janela.focusWidget(), Controle<QWidget>(janela, "CmdSair"));
+    QTest::keyClick(janela.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(janela.focusWidget(), static_cast<QWidget*>(&texto));
+    QTest::keyClick(&texto, Qt::Key_PageDown);
+    QVERIFY(texto.Visivel().primeiraLinha > 0);
+    QTest::keyClick(&texto, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(texto.Visivel().linhas.last(), QStringLiteral("Total de Erros: 300"));
+    QTest::keyClick(&texto, Qt::Key_Up);
+    QTest::keyClick(&texto, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(texto.Visivel().primeiraLinha, 0);
+    // Esc is still "Sai&r" with the list focused.
+    QTest::keyClick(&texto, Qt::Key_Escape);
     QVERIFY(!janela.isVisible());
   }
 

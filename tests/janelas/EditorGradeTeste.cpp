@@ -3,6 +3,7 @@
 // and the live sample of the focused row.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -38,12 +39,16 @@ using teste::QuandoAbrir;
 struct Janela {
   Janela() : modelo(tabela) {
     janela.resize(1000, 420);
+    antes = new QLineEdit(&janela);
+    antes->setObjectName(QStringLiteral("antes"));
+    antes->setGeometry(12, 12, 200, 21);
     grade = new GradeParametrizacao(&janela);
     grade->setGeometry(12, 49, 963, 286);
     grade->DefineModelo(&modelo);
     auto* formato = new QPushButton(&janela);
     auto* condicao = new QPushButton(&janela);
     observacao = new QLineEdit(&janela);
+    observacao->setObjectName(QStringLiteral("edtObservacao"));
     observacao->setGeometry(13, 341, 961, 21);
     amostra = new QLabel(&janela);
     amostra->setGeometry(13, 366, 961, 21);
@@ -71,6 +76,7 @@ struct Janela {
   teste::InteracaoFalsa dialogos;
   ModeloTabela modelo;
   QWidget janela;
+  QLineEdit* antes = nullptr;  // the control before the grid in the Tab order
   GradeParametrizacao* grade = nullptr;
   QLineEdit* observacao = nullptr;
   QLabel* amostra = nullptr;
@@ -118,12 +124,6 @@ class EditorGradeTeste : public QObject {
     QTest::newRow("padrão livre aceita letras")
         << "mvtmp_serie" << padrao << "" << int(Qt::Key_X) << nada << "x"
         << "GrdTemp";
-    QTest::newRow("formato decimal vai ao botão")
-        << "mvtmp_valor_merc" << formato << "S|,||N" << int(Qt::Key_A) << nada << "S|,||N"
-        << "BtnEditFormat";
-    QTest::newRow("condição vai ao botão")
-        << "mvtmp_serie" << int(C::Condicao) << "=|A|B" << int(Qt::Key_A) << nada << "=|A|B"
-        << "BtnEditCondicao";
     QTest::newRow("formato de inteiro não aceita nada")
         << "mvtmp_codcliente" << formato << "" << int(Qt::Key_A) << nada << ""
         << "GrdTemp";
@@ -144,6 +144,12 @@ class EditorGradeTeste : public QObject {
         << "GrdTemp";
     QTest::newRow("Ctrl+Delete não exclui")
         << "mvtmp_serie" << coluna << "5" << int(Qt::Key_Delete) << int(Qt::ControlModifier) << "5"
+        << "GrdTemp";
+    QTest::newRow("Alt+Abaixo sem lista não anda")
+        << "mvtmp_serie" << padrao << "X" << int(Qt::Key_Down) << int(Qt::AltModifier) << "X"
+        << "GrdTemp";
+    QTest::newRow("F4 sem lista não edita")
+        << "mvtmp_serie" << padrao << "X" << int(Qt::Key_F4) << nada << "X"
         << "GrdTemp";
     QTest::newRow("abaixo da última linha")
         << "mvtmp_cd_pais_dest" << padrao << "X" << int(Qt::Key_Down) << nada << "X"
@@ -214,22 +220,144 @@ class EditorGradeTeste : public QObject {
     QVERIFY(j.grade->viewport()->findChild<QComboBox*>() == nullptr);
   }
 
-  void NotaSoComCliqueColunaOuOutraTecla() {
+  // The note is the focused row's, however the focus moved: a click, the arrows, a page key.
+  void NotaSegueALinha() {
     Janela j;
-    const QString ramo = TextoQt(*j.tabela[3].observacao);
-    const QString tipoDoc = TextoQt(*j.tabela[4].observacao);
+    auto nota = [&](const char* campo) {
+      return TextoQt(ObservacaoDaLinha(j.tabela[*j.tabela.Localiza(campo)]));
+    };
     QTest::mouseClick(j.grade->viewport(), Qt::LeftButton, {},
                       j.grade->visualRect(j.Celula("mvtmp_ramo", C::Descricao)).center());
-    QCOMPARE(j.observacao->text(), ramo);
+    QCOMPARE(j.observacao->text(), nota("mvtmp_ramo"));
     QTest::keyClick(j.grade, Qt::Key_Down);
     QCOMPARE(j.grade->currentIndex().row(), 4);
-    QCOMPARE(j.observacao->text(), ramo);  // the arrows keep the note
-    QTest::keyClick(j.grade, Qt::Key_Right);
-    QCOMPARE(j.observacao->text(), tipoDoc);
+    QCOMPARE(j.observacao->text(), nota("mvtmp_tipo_doc"));
+    QTest::keyClick(j.grade, Qt::Key_Down);
+    QCOMPARE(j.observacao->text(), QString());  // mvtmp_data_emissao has none
     QTest::keyClick(j.grade, Qt::Key_Up);
-    QCOMPARE(j.observacao->text(), tipoDoc);
-    QTest::keyClick(j.grade, Qt::Key_End);
-    QCOMPARE(j.observacao->text(), ramo);
+    QCOMPARE(j.observacao->text(), nota("mvtmp_tipo_doc"));
+    QTest::keyClick(j.grade, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(j.grade->currentIndex().row(), 50);
+    QCOMPARE(j.observacao->text(), TextoQt(ObservacaoDaLinha(j.tabela[50])));
+    QVERIFY(j.observacao->text() != nota("mvtmp_tipo_doc"));
+  }
+
+  // Tab and Shift+Tab leave the grid, from a closed cell or an open one (whose text is kept);
+  // the arrows move inside it.
+  void TabSaiDaGrade() {
+    Janela j;
+    j.Foca("mvtmp_serie", C::Coluna);
+    QTest::keyClick(j.grade, Qt::Key_Right);
+    QCOMPARE(j.grade->currentIndex(), j.Celula("mvtmp_serie", C::Tamanho));
+    QTest::keyClick(j.grade, Qt::Key_Tab);
+    QCOMPARE(j.janela.focusWidget(), j.observacao);
+    QCOMPARE(j.grade->currentIndex(), j.Celula("mvtmp_serie", C::Tamanho));
+    j.Foca("mvtmp_serie", C::Coluna);
+    QTest::keyClick(j.grade, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(j.janela.focusWidget(), j.antes);
+    // An open cell: Tab stores what it holds and goes on.
+    j.Foca("mvtmp_serie", C::Coluna);
+    QTest::keyClick(j.grade, Qt::Key_7);
+    QWidget* editor = j.janela.focusWidget();
+    QVERIFY(editor != j.grade && j.grade->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_COMPARE(j.Valor("mvtmp_serie", C::Coluna), QStringLiteral("7"));
+    QCOMPARE(j.janela.focusWidget(), j.observacao);
+    j.Foca("mvtmp_serie", C::Tamanho);
+    QTest::keyClick(j.grade, Qt::Key_4);
+    editor = j.janela.focusWidget();
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(j.Valor("mvtmp_serie", C::Tamanho), QStringLiteral("4"));
+    QCOMPARE(j.janela.focusWidget(), j.antes);
+  }
+
+  // F4 and Alt+Down drop a pick list down at once, and the keys choose in it.
+  void F4EAltAbaixoAbremALista_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("escolhido");  // the entry after the cell's value
+    QTest::newRow("F4 no padrão") << "mvtmp_ramo" << int(C::Padrao) << int(Qt::NoModifier)
+                                  << int(Qt::Key_F4) << "21-TN";
+    QTest::newRow("Alt+Abaixo no padrão")
+        << "mvtmp_tipo_mov" << int(C::Padrao) << int(Qt::AltModifier) << int(Qt::Key_Down)
+        << "1-Padrão";
+    QTest::newRow("F4 no formato do número")
+        << "mvtmp_numero" << int(C::Formato) << int(Qt::NoModifier) << int(Qt::Key_F4)
+        << "9-Digitos";
+  }
+  void F4EAltAbaixoAbremALista() {
+    QFETCH(QString, campo);
+    QFETCH(int, coluna);
+    QFETCH(int, modificadores);
+    QFETCH(int, tecla);
+    QFETCH(QString, escolhido);
+    Janela j;
+    const QByteArray nome = campo.toLatin1();
+    const auto col = static_cast<C>(coluna);
+    j.Foca(nome.constData(), col);
+    const QModelIndex antes = j.grade->currentIndex();
+    QTest::keyClick(j.grade, static_cast<Qt::Key>(tecla),
+                    static_cast<Qt::KeyboardModifiers>(modificadores));
+    QComboBox* lista = nullptr;
+    QTRY_VERIFY((lista = j.grade->viewport()->findChild<QComboBox*>()) != nullptr);
+    QTRY_VERIFY(lista->view()->isVisible());
+    QCOMPARE(j.grade->currentIndex(), antes);
+    QTest::keyClick(lista->view(), Qt::Key_Down);
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QTRY_COMPARE(j.Valor(nome.constData(), col), escolhido);
+  }
+
+  // One key on a cell edited through its Editar button opens the button's dialog: Enter, F2,
+  // Space or a letter. The cell is untouched and the grid has the focus again.
+  void UmaTeclaAbreODialogo_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("dialogo");
+    const int formato = int(C::Formato), condicao = int(C::Condicao);
+    QTest::newRow("Enter no formato de data")
+        << "mvtmp_data_emissao" << formato << int(Qt::Key_Return) << "FrmFormatoData";
+    QTest::newRow("F2 no formato decimal")
+        << "mvtmp_valor_merc" << formato << int(Qt::Key_F2) << "FrmFormatoDecimal";
+    QTest::newRow("espaço no formato de texto")
+        << "mvtmp_serie" << formato << int(Qt::Key_Space) << "FrmFormatoChar";
+    QTest::newRow("letra no formato de hora")
+        << "mvtmp_hora_embarque" << formato << int(Qt::Key_A) << "FrmFormatoHora";
+    QTest::newRow("Enter na condição")
+        << "mvtmp_ramo" << condicao << int(Qt::Key_Return) << "FrmDePara";
+    QTest::newRow("letra na condição") << "mvtmp_ramo" << condicao << int(Qt::Key_X) << "FrmDePara";
+  }
+  void UmaTeclaAbreODialogo() {
+    QFETCH(QString, campo);
+    QFETCH(int, coluna);
+    QFETCH(int, tecla);
+    QFETCH(QString, dialogo);
+    Janela j;
+    const QByteArray nome = campo.toLatin1();
+    const auto col = static_cast<C>(coluna);
+    AlteraCelula(j.tabela, *j.tabela.Localiza(nome.constData()), col, "");
+    j.Foca(nome.constData(), col);
+    QString aberto;
+    QuandoAbrir([&aberto](QWidget& d) {
+      aberto = d.objectName();
+      QTest::keyClick(&d, Qt::Key_Escape);  // Esc is "Ca&ncelar"
+    });
+    QTest::keyClick(j.grade, static_cast<Qt::Key>(tecla));
+    QCOMPARE(aberto, dialogo);
+    QCOMPARE(j.Valor(nome.constData(), col), QString());
+    QCOMPARE(j.janela.focusWidget(), j.grade);
+  }
+
+  // Enter on a cell with no dialog is the window's: the grid opens nothing.
+  void EnterSemDialogoFicaComAJanela() {
+    Janela j;
+    j.Foca("mvtmp_serie", C::Coluna);
+    QTest::keyClick(j.grade, Qt::Key_Return);
+    QTest::qWait(20);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(j.janela.focusWidget(), j.grade);
   }
 
   // Over the focused FORMATO cell of a row with a format dialog, or over a CONDICAO cell: the
@@ -286,22 +414,6 @@ class EditorGradeTeste : public QObject {
     // Leaving the column hides it.
     QTest::keyClick(j.grade, Qt::Key_Left);
     QVERIFY(!mostrado->isVisible());
-  }
-
-  // With the keyboard alone: a key typed in the cell gives the button the focus, and Enter
-  // presses it, as it presses every focused button of the window.
-  void EnterNoBotaoFocadoAbreODialogo() {
-    Janela j;
-    j.Foca("mvtmp_data_emissao", C::Formato);
-    QTest::keyClicks(j.grade, QStringLiteral("a"));
-    QCOMPARE(QApplication::focusWidget(), j.Botao("BtnEditFormat"));
-    QString aberto;
-    QuandoAbrir([&aberto](QWidget& d) {
-      aberto = d.objectName();
-      Controle<QPushButton>(d, "BtnCancelar")->click();
-    });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(aberto, QStringLiteral("FrmFormatoData"));
   }
 
   void DialogoGravaNaLinhaFocada() {

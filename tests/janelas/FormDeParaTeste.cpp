@@ -279,11 +279,50 @@ class FormDeParaTeste : public QObject {
     auto d = Abre("=|A|B");
     Adiciona(*d, "ELSE", "", "Z");
     QVERIFY(!d->close());
-    QTest::keyClick(d.get(), Qt::Key_Escape);
     QVERIFY(d->isVisible());
     Controle<QPushButton>(*d, "BtnCancelar")->click();
     QVERIFY(d->isHidden());
     QCOMPARE(Condicao(tabela), QStringLiteral("=|A|B"));
+  }
+
+  // Esc presses "Ca&ncelar": the dialog closes and the row keeps its list.
+  void EscCancela() {
+    auto d = Abre("=|A|B");
+    Adiciona(*d, "ELSE", "", "Z");
+    QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+    QVERIFY(d->isHidden());
+    QCOMPARE(d->result(), int(QDialog::Rejected));
+    QCOMPARE(Condicao(tabela), QStringLiteral("=|A|B"));
+  }
+
+  // By keyboard alone: Tab reaches the grid after "Adicionar", the arrows choose an entry, Tab
+  // goes on to "Excluir", which removes it.
+  void TabAlcancaAGradeParaExcluir() {
+    auto d = Abre("RAMO|21|X;=|A|B;ELSE||Z");
+    auto* grade = Controle<QTableWidget>(*d, "StgDePara");
+    QCOMPARE(d->focusWidget(), Controle<QWidget>(*d, "CmbCondicao"));
+    QStringList caminho;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+      caminho << d->focusWidget()->objectName();
+    }
+    QCOMPARE(caminho, (QStringList{"TxtDe", "TxtPara", "btnAdicionar", "StgDePara"}));
+    QCOMPARE(grade->currentRow(), 0);
+    QTest::keyClick(grade, Qt::Key_Down);
+    QTest::keyClick(grade, Qt::Key_Tab);
+    QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("btnExcluir"));
+    QTest::keyClick(d->focusWidget(), Qt::Key_Space);
+    QCOMPARE(Grade(*d), (QStringList{"RAMO|21|X", "ELSE||Z"}));
+    QCOMPARE(dialogos.chamadas.size(), std::size_t{1});
+    // Shift+Tab goes back to the grid; "&Salvar" follows "Excluir".
+    QTest::keyClick(d->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(d->focusWidget(), static_cast<QWidget*>(grade));
+    QTest::keyClick(grade, Qt::Key_Tab);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("BtnSalvar"));
+    QTest::keyClick(d->focusWidget(), Qt::Key_Space);
+    QVERIFY(d->isHidden());
+    QCOMPARE(Condicao(tabela), QStringLiteral("RAMO|21|X;ELSE||Z"));
   }
 
   void EditarAbreODialogo() {

@@ -163,6 +163,95 @@ class VisaoTextoTeste : public QObject {
     }
   }
 
+  // The keyboard selects as the mouse does: the caret moves with the arrows, Home and End (with
+  // Ctrl, to the text's ends), Shift stretches the selection from where it started, and the
+  // read-out follows. The script is one token per key: a letter for the key (L, R, U, D, H
+  // Home, E End), S or C before it for Shift or Ctrl, and how many presses.
+  void LeituraDaSelecaoPeloTeclado_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("dica");  // empty: nothing selected
+    const int simples = static_cast<int>(TipoArquivo::Simples);
+    const int headerDetalhe = static_cast<int>(TipoArquivo::HeaderDetalhe);
+    QTest::newRow("6 caracteres da coluna 11 da linha 3, Header/Detalhe")
+        << headerDetalhe << "D2 R10 SR6"
+        << "Registro: Header\nLinha: 3\nColuna: 11\nTamanho: 6";
+    QTest::newRow("Shift+End até o fim da linha") << simples << "D1 R10 SE1"
+                                                  << "Linha: 2\nColuna: 11\nTamanho: 20";
+    QTest::newRow("Shift+Home de volta ao início") << simples << "R5 SH1"
+                                                   << "Linha: 1\nColuna: 1\nTamanho: 5";
+    QTest::newRow("Shift+Esquerda") << simples << "R8 SL3"
+                                    << "Linha: 1\nColuna: 6\nTamanho: 3";
+    QTest::newRow("seta sem Shift desfaz a seleção") << simples << "R2 SR3 R1"
+                                                     << "";
+    QTest::newRow("Shift+Abaixo para na quebra da primeira linha")
+        << simples << "R25 SD1"
+        << "Linha: 1\nColuna: 26\nTamanho: 5";
+    QTest::newRow("Ctrl+End e Shift+Home: a última linha inteira")
+        << simples << "CE1 SH1"
+        << "Linha: 4\nColuna: 1\nTamanho: 30";
+    QTest::newRow("Direita no fim da linha vai à seguinte") << simples << "E1 R1 SR2"
+                                                            << "Linha: 2\nColuna: 1\nTamanho: 2";
+  }
+  void LeituraDaSelecaoPeloTeclado() {
+    QFETCH(int, tipo);
+    QFETCH(QString, teclas);
+    QFETCH(QString, dica);
+    VisaoTexto visao;
+    visao.resize(500, 200);
+    visao.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&visao));
+    const std::string linha = "123456789012345678901234567890\r\n";  // 30 characters
+    visao.MostraPrevia(PreviaDe(linha + linha + linha + linha), static_cast<TipoArquivo>(tipo));
+    visao.setFocus();
+    QSignalSpy avisos(&visao, &VisaoTexto::SelecaoAlterada);
+    for (const QString& passo : teclas.split(' ')) {
+      Qt::KeyboardModifiers mod;
+      int i = 0;
+      for (; passo[i] == 'S' || passo[i] == 'C'; ++i)
+        mod |= passo[i] == 'S' ? Qt::ShiftModifier : Qt::ControlModifier;
+      const Qt::Key tecla = passo[i] == 'L'   ? Qt::Key_Left
+                            : passo[i] == 'R' ? Qt::Key_Right
+                            : passo[i] == 'U' ? Qt::Key_Up
+                            : passo[i] == 'D' ? Qt::Key_Down
+                            : passo[i] == 'H' ? Qt::Key_Home
+                                              : Qt::Key_End;
+      for (int n = passo.mid(i + 1).toInt(); n > 0; --n)
+        QTest::keyClick(&visao, tecla, mod);
+    }
+    QCOMPARE(visao.Selecao().has_value(), !dica.isEmpty());
+    QCOMPARE(visao.viewport()->toolTip(), dica);
+    QVERIFY(!avisos.isEmpty());
+    const auto ultima = avisos.last().at(0).value<std::optional<LeituraSelecao>>();
+    QCOMPARE(ultima.has_value(), !dica.isEmpty());
+  }
+
+  // The caret keeps in sight: the view scrolls as it goes down the text and along a line.
+  void CursorRolaAVisao() {
+    VisaoTexto visao;
+    visao.resize(200, 120);
+    visao.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&visao));
+    visao.MostraPrevia(PreviaNumerada(1000), TipoArquivo::Simples);
+    visao.setFocus();
+    QTest::keyClick(&visao, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(visao.verticalScrollBar()->value(), visao.verticalScrollBar()->maximum());
+    QVERIFY(visao.horizontalScrollBar()->value() > 0);
+    const QStringList ultimas = visao.Visivel().linhas;
+    QVERIFY(ultimas.last().endsWith(QStringLiteral("UV")));
+    QTest::keyClick(&visao, Qt::Key_PageUp);
+    QTest::keyClick(&visao, Qt::Key_PageUp);
+    QVERIFY(visao.verticalScrollBar()->value() < visao.verticalScrollBar()->maximum());
+    QTest::keyClick(&visao, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(visao.verticalScrollBar()->value(), 0);
+    QCOMPARE(visao.horizontalScrollBar()->value(), 0);
+    for (int i = 0; i < 30; ++i)
+      QTest::keyClick(&visao, Qt::Key_Down);
+    const auto visivel = visao.Visivel();
+    QVERIFY(visao.verticalScrollBar()->value() > 0);
+    QVERIFY(visivel.primeiraLinha <= 30 && 30 < visivel.primeiraLinha + visivel.linhas.size());
+  }
+
   void NovaPreviaDesfazASelecao() {
     VisaoTexto visao;
     visao.resize(300, 100);

@@ -57,6 +57,7 @@ void VisaoTexto::MostraPrevia(std::shared_ptr<const Previa> nova, TipoArquivo ti
         maiorLinha, static_cast<int64_t>(previa->LinhaTexto(static_cast<std::size_t>(i)).size()));
   }
   ancora = cursor = Posicao{};
+  colunaVertical = -1;
   selecionando = false;
   AtualizaBarras();
   verticalScrollBar()->setValue(0);
@@ -184,6 +185,12 @@ void VisaoTexto::paintEvent(QPaintEvent*) {
       pintor.restore();
     }
   }
+  // The caret, where the keyboard works, while the view has the focus.
+  if (hasFocus() && previa) {
+    const QPoint ponto = PontoDoCaractere(cursor.linha, cursor.coluna);
+    const int topo = ponto.y() - alturaLinha / 2;
+    pintor.fillRect(QRect(ponto.x(), topo, 2, alturaLinha), palette().color(QPalette::Text));
+  }
 }
 
 void VisaoTexto::resizeEvent(QResizeEvent* evento) {
@@ -198,6 +205,7 @@ void VisaoTexto::scrollContentsBy(int, int) {
 void VisaoTexto::mousePressEvent(QMouseEvent* evento) {
   if (evento->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(evento);
   ancora = cursor = PosicaoDoPonto(evento->position().toPoint());
+  colunaVertical = -1;
   selecionando = true;
   viewport()->update();
   AvisaSelecao();
@@ -260,19 +268,86 @@ void VisaoTexto::RolaParaOMouse() {
   MoveCursor(ultimoPontoMouse);
 }
 
-void VisaoTexto::keyPressEvent(QKeyEvent* evento) {
-  if (evento->modifiers() & Qt::ControlModifier) {
-    if (evento->key() == Qt::Key_Home) {
-      verticalScrollBar()->setValue(0);
-      horizontalScrollBar()->setValue(0);
-      return;
-    }
-    if (evento->key() == Qt::Key_End) {
-      verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-      return;
-    }
+int64_t VisaoTexto::Comprimento(int64_t linha) const {
+  return static_cast<int64_t>(previa->LinhaTexto(static_cast<std::size_t>(linha)).size());
+}
+
+std::optional<VisaoTexto::Posicao> VisaoTexto::DestinoDaTecla(const QKeyEvent& evento) {
+  const int64_t total = QuantidadeLinhas();
+  const bool ctrl = evento.modifiers() & Qt::ControlModifier;
+  Posicao p = cursor;
+  auto vertical = [&](int64_t linhas) {
+    if (colunaVertical < 0) colunaVertical = cursor.coluna;
+    p.linha = std::clamp<int64_t>(p.linha + linhas, 0, total - 1);
+    p.coluna = std::min(colunaVertical, Comprimento(p.linha));
+    return p;
+  };
+  switch (evento.key()) {
+    case Qt::Key_Up:
+      return vertical(-1);
+    case Qt::Key_Down:
+      return vertical(1);
+    case Qt::Key_PageUp:
+      return vertical(-LinhasNaTela());
+    case Qt::Key_PageDown:
+      return vertical(LinhasNaTela());
+    default:
+      break;
   }
-  QAbstractScrollArea::keyPressEvent(evento);
+  colunaVertical = -1;
+  switch (evento.key()) {
+    case Qt::Key_Left:
+      if (p.coluna > 0) return Posicao{p.linha, p.coluna - 1};
+      return p.linha > 0 ? Posicao{p.linha - 1, Comprimento(p.linha - 1)} : p;
+    case Qt::Key_Right:
+      if (p.coluna < Comprimento(p.linha)) return Posicao{p.linha, p.coluna + 1};
+      return p.linha + 1 < total ? Posicao{p.linha + 1, 0} : p;
+    case Qt::Key_Home:
+      return ctrl ? Posicao{} : Posicao{p.linha, 0};
+    case Qt::Key_End:
+      return ctrl ? Posicao{total - 1, Comprimento(total - 1)}
+                  : Posicao{p.linha, Comprimento(p.linha)};
+    default:
+      return std::nullopt;
+  }
+}
+
+void VisaoTexto::keyPressEvent(QKeyEvent* evento) {
+  const std::optional<Posicao> destino =
+      QuantidadeLinhas() > 0 ? DestinoDaTecla(*evento) : std::nullopt;
+  if (!destino) return QAbstractScrollArea::keyPressEvent(evento);
+  // Shift stretches the selection from where it started; any other move leaves none.
+  const Posicao ancoraAntes = ancora;
+  const Posicao cursorAntes = cursor;
+  cursor = *destino;
+  if (!(evento->modifiers() & Qt::ShiftModifier)) ancora = cursor;
+  selecionando = false;
+  MostraCursor();
+  viewport()->update();
+  if (ancora != ancoraAntes || cursor != cursorAntes) AvisaSelecao();
+}
+
+void VisaoTexto::MostraCursor() {
+  QScrollBar* vertical = verticalScrollBar();
+  QScrollBar* horizontal = horizontalScrollBar();
+  const auto linhas = LinhasNaTela();
+  const auto colunas = ColunasNaTela();
+  if (cursor.linha < vertical->value()) vertical->setValue(static_cast<int>(cursor.linha));
+  if (cursor.linha >= vertical->value() + linhas)
+    vertical->setValue(static_cast<int>(cursor.linha - linhas + 1));
+  if (cursor.coluna < horizontal->value()) horizontal->setValue(static_cast<int>(cursor.coluna));
+  if (cursor.coluna >= horizontal->value() + colunas)
+    horizontal->setValue(static_cast<int>(cursor.coluna - colunas + 1));
+}
+
+void VisaoTexto::focusInEvent(QFocusEvent* evento) {
+  QAbstractScrollArea::focusInEvent(evento);
+  viewport()->update();  // the caret shows
+}
+
+void VisaoTexto::focusOutEvent(QFocusEvent* evento) {
+  QAbstractScrollArea::focusOutEvent(evento);
+  viewport()->update();
 }
 
 void VisaoTexto::changeEvent(QEvent* evento) {

@@ -3,8 +3,10 @@
 // The text preview (TXTArqTexto): a read-only monospace view of the lines of a fixed-width source,
 // with both scroll bars. It paints only the lines in sight, straight from the core's line store,
 // so a file of a million lines costs the view nothing and opens as fast as the core reads it.
-// The mouse selects as in a text editor (click and drag); the selection's read-out (line, column,
-// size, and the record part of a Header/Detalhe file) is the view's tooltip and its signal.
+// The mouse selects as in a text editor (click and drag), and so does the keyboard: a caret that
+// the arrows, Home, End and the page keys move, Shift extending the selection. The selection's
+// read-out (line, column, size, and the record part of a Header/Detalhe file) is the view's
+// tooltip and its signal.
 // A tab or other control character takes one blank cell, so columns on screen are characters.
 
 #include <QAbstractScrollArea>
@@ -67,6 +69,8 @@ class VisaoTexto : public QAbstractScrollArea {
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void changeEvent(QEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
+  void focusOutEvent(QFocusEvent* evento) override;
 
  private:
   // A place between characters: the line and the characters before it (0-based).
@@ -84,6 +88,11 @@ class VisaoTexto : public QAbstractScrollArea {
   Posicao PosicaoDoPonto(QPoint ponto) const;
   void MoveCursor(QPoint ponto);
   void RolaParaOMouse();
+  int64_t Comprimento(int64_t linha) const;
+  // Where a caret key takes the caret; nullopt for a key that is no caret move.
+  std::optional<Posicao> DestinoDaTecla(const QKeyEvent& evento);
+  // Scrolls the caret into sight.
+  void MostraCursor();
   // The highlight of the selection on a line drawn at height y; empty when none.
   QRectF RetanguloSelecao(int64_t linha, int64_t primeiraColuna, int y) const;
   void AvisaSelecao();
@@ -99,6 +108,8 @@ class VisaoTexto : public QAbstractScrollArea {
   Posicao ancora;
   Posicao cursor;
   bool selecionando = false;
+  // The column Up and Down keep to across shorter lines; -1 until a vertical move.
+  int64_t colunaVertical = -1;
   QPoint ultimoPontoMouse;
   QTimer rolagem;  // scrolls while a drag is held beyond the view's edge
 };
