@@ -214,6 +214,7 @@ void TfrmShowMessage::DefineBotoes(BotoesDialogo botoes) {
     botao->setText(legenda);
     botao->move(esquerda, kTopoBotoes);
   };
+  escRetira = botoes == BotoesDialogo::SimNaoCancelar;
   switch (botoes) {
     case BotoesDialogo::Ok:
       posiciona(btnOk, QStringLiteral("&OK"), 208);
@@ -228,6 +229,7 @@ void TfrmShowMessage::DefineBotoes(BotoesDialogo botoes) {
       btnCancelar->show();
       break;
     case BotoesDialogo::SimNao:
+    case BotoesDialogo::SimNaoCancelar:
       posiciona(btnOk, QStringLiteral("&Sim"), 136);
       posiciona(btnCancelar, QStringLiteral("&Não"), 503);
       resultadoOk = mrYes;
@@ -296,7 +298,11 @@ bool TfrmShowMessage::TrataMouse(QMouseEvent* evento) {
 }
 
 void TfrmShowMessage::reject() {
-  if (btnCancelar->isVisibleTo(this)) btnCancelar->click();
+  if (escRetira) {
+    done(mrCancel);
+  } else if (btnCancelar->isVisibleTo(this)) {
+    btnCancelar->click();
+  }
 }
 
 void TfrmShowMessage::closeEvent(QCloseEvent* evento) {
