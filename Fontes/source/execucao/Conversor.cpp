@@ -121,14 +121,15 @@ ResultadoConversao Conversor::Converte() {
         TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
-  const std::optional<IdentidadeConversao> identidade =
-      IdentificaConversao(IdentidadeConversao{.arquivo = configuracao_.arquivo,
-                                              .tipo = configuracao_.tipo,
-                                              .linhaInicial = configuracao_.linhaInicial,
-                                              .linhaFinal = configuracao_.linhaFinal,
-                                              .parametrizacao = configuracao_.parametrizacao,
-                                              .tabela = modelo_.CdsTemp(),
-                                              .saida = configuracao_.saida});
+  IdentidadeConversao desta;
+  desta.arquivo = configuracao_.arquivo;
+  desta.tipo = configuracao_.tipo;
+  desta.linhaInicial = configuracao_.linhaInicial;
+  desta.linhaFinal = configuracao_.linhaFinal;
+  desta.parametrizacao = configuracao_.parametrizacao;
+  desta.tabela = modelo_.CdsTemp();
+  desta.saida = configuracao_.saida;
+  const std::optional<IdentidadeConversao> identidade = IdentificaConversao(std::move(desta));
   if (!ConfirmaRepeticao(identidade)) return ResultadoConversao::Recusada;
   if (salvaConfiguracoes_) salvaConfiguracoes_();
   execucao_.arquivoGerado = false;
