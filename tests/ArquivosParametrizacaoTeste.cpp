@@ -190,11 +190,120 @@ TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
     EXPECT_NE(mensagem.find(caso.motivo), std::string::npos) << mensagem;
     EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
     EXPECT_EQ(modelo.CdsTemp(), TabelaCatalogo());
-    EXPECT_EQ(modelo.ArquivoEscolhido(), "Ruim");
+    // The name chosen goes back to the table's: a save must not put it over the file.
+    EXPECT_EQ(modelo.ArquivoEscolhido(), "");
     EXPECT_THROW(modelo.ValidaXML(Simples("Ruim.xml")), FalhaFormato);
     EXPECT_EQ(LeArquivo(Simples("Ruim.xml")), caso.bytes);
     EXPECT_TRUE(interacao.chamadas.empty());
   }
+}
+
+// A broken file chosen after a good one: the table and the name stay those of the good one, so
+// "Salvar Parametrização" offers the good name and never writes the held table over the file.
+TEST_F(ArquivosParametrizacaoTeste, FalhaAoCarregarDeixaONomeDaTabela) {
+  Escreve(Simples("Boa.xml"), LeArquivo(kFixtures / "registro_alteracoes.xml"));
+  const std::string quebrado = LeArquivo(kFixtures / "pacote_quebrado.xml");
+  Escreve(Simples("Quebrada.xml"), quebrado);
+  ASSERT_EQ(modelo.EscolheParametrizacao("Boa"), ResultadoEscolha::Carregada);
+  const TabelaParametrizacao boa = modelo.CdsTemp();
+
+  EXPECT_THROW(modelo.EscolheParametrizacao("Quebrada"), FalhaFormato);
+  EXPECT_EQ(modelo.ArquivoEscolhido(), "Boa");
+  EXPECT_EQ(modelo.NomeTabela(), "Boa");
+  EXPECT_EQ(modelo.CdsTemp(), boa);
+  EXPECT_FALSE(modelo.Alterada());
+  EXPECT_EQ(LeArquivo(Simples("Quebrada.xml")), quebrado);
+  // A name with no file leaves the table's name too.
+  modelo.EscolheParametrizacao("Sumiu");
+  EXPECT_EQ(modelo.ArquivoEscolhido(), "Boa");
+}
+
+TEST_F(ArquivosParametrizacaoTeste, AlteradaAteSalvarCarregarOuRefazer) {
+  auto altera = [&](int32_t coluna) {
+    LinhaParametrizacao l = modelo.CdsTemp()[0];
+    l.coluna = coluna;
+    modelo.CdsTemp().Altera(0, l);
+  };
+  EXPECT_FALSE(modelo.Alterada());  // the catalogue just rebuilt
+  altera(9);
+  EXPECT_TRUE(modelo.Alterada());
+  EXPECT_EQ(modelo.SalvaParametrizacao("Teste"), ResultadoSalvar::Salvo);
+  EXPECT_FALSE(modelo.Alterada());
+  EXPECT_EQ(modelo.NomeTabela(), "Teste");
+  altera(10);
+  EXPECT_TRUE(modelo.Alterada());
+  altera(9);  // back to what was saved
+  EXPECT_FALSE(modelo.Alterada());
+  altera(11);
+  EXPECT_EQ(modelo.EscolheParametrizacao("Teste"), ResultadoEscolha::Carregada);
+  EXPECT_FALSE(modelo.Alterada());
+  EXPECT_EQ(modelo.CdsTemp()[0].coluna, 9);
+  altera(12);
+  modelo.EscolheTipo(TipoArquivo::HeaderDetalhe);
+  EXPECT_FALSE(modelo.Alterada());
+  EXPECT_EQ(modelo.NomeTabela(), "");
+}
+
+// The question before the table is replaced: Sim saves (over the table's own file, or through
+// the save dialog when it has no name), Não lets the changes go, Esc keeps everything.
+TEST_F(ArquivosParametrizacaoTeste, AlteracoesPerguntadasAntesDeSeguir) {
+  struct Caso {
+    const char* nome;  // the table's name; "" for the catalogue
+    int resposta;
+    bool dialogoSalva;  // what the save dialog does when it is opened
+    bool segue;
+    bool salvaNoArquivo;  // the table written over Layouts/Simples/<nome>.xml
+    int dialogos;         // times the save dialog was opened
+  };
+  const Caso casos[] = {
+      {"Teste", mrYes, true, true, true, 0},      {"Teste", mrNo, true, true, false, 0},
+      {"Teste", mrCancel, true, false, false, 0}, {"", mrYes, true, true, false, 1},
+      {"", mrYes, false, false, false, 1},        {"", mrNo, true, true, false, 0},
+      {"", mrCancel, true, false, false, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.resposta));
+    modelo.EscolheParametrizacao("");
+    fs::remove_all(pasta() / "Layouts");
+    if (*c.nome != '\0') {
+      ASSERT_EQ(modelo.SalvaParametrizacao(c.nome), ResultadoSalvar::Salvo);
+    }
+    const std::string antes = *c.nome != '\0' ? LeArquivo(Simples("Teste.xml")) : "";
+    LinhaParametrizacao l = modelo.CdsTemp()[1];
+    l.padrao = "X1";
+    modelo.CdsTemp().Altera(1, l);
+    const TabelaParametrizacao alterada = modelo.CdsTemp();
+    interacao.chamadas.clear();
+    interacao.respostas = {c.resposta};
+    int dialogos = 0;
+    EXPECT_EQ(modelo.ResolveAlteracoes([&] {
+      ++dialogos;
+      return c.dialogoSalva;
+    }),
+              c.segue);
+    EXPECT_EQ(dialogos, c.dialogos);
+    ASSERT_EQ(interacao.chamadas.size(), 1u);
+    EXPECT_EQ(interacao.chamadas[0].tipo, TipoDialogo::Pergunta);
+    EXPECT_EQ(interacao.chamadas[0].botoes, BotoesDialogo::SimNaoCancelar);
+    EXPECT_EQ(interacao.chamadas[0].texto,
+              std::string(*c.nome != '\0' ? "A parametrização Teste foi alterada"_cp
+                                          : "A parametrização foi alterada"_cp) +
+                  std::string(" e não foi salva.\r\rDeseja salvá-la?\r\r(Esc volta sem salvar "
+                              "nem descartar.)"_cp));
+    EXPECT_EQ(modelo.CdsTemp(), alterada);  // never dropped here: the caller replaces it
+    if (c.salvaNoArquivo) {
+      EXPECT_EQ(LeArquivo(Simples("Teste.xml")), EscrevePacoteDados(alterada));
+      EXPECT_FALSE(modelo.Alterada());
+    } else if (*c.nome != '\0') {
+      EXPECT_EQ(LeArquivo(Simples("Teste.xml")), antes);
+      EXPECT_TRUE(modelo.Alterada());
+    }
+  }
+  // Nothing changed: nothing asked.
+  modelo.EscolheParametrizacao("");
+  interacao.chamadas.clear();
+  EXPECT_TRUE(modelo.ResolveAlteracoes([] { return false; }));
+  EXPECT_TRUE(interacao.chamadas.empty());
 }
 
 TEST_F(ArquivosParametrizacaoTeste, ReconciliacaoComOCatalogo) {

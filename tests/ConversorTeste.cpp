@@ -514,5 +514,86 @@ TEST_F(ConversorTeste, FalhaNoMeioDaExecucaoNaoDeixaArquivoDeTexto) {
   EXPECT_TRUE(Cnv().empty());
 }
 
+// An empty source leaves the window's line lists empty: refused as the command line refuses it,
+// not failed on the empty first-line box.
+TEST_F(ConversorTeste, FonteVaziaRecusada) {
+  Fonte("");
+  ConfiguracaoConversao& c = conversor.Configuracao();
+  c.linhaInicial = "";
+  c.linhaFinal.reset();
+  c.registros = ListaLinhas{0, 1, 1};
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
+  EXPECT_EQ(interacao.Mensagens(),
+            std::vector<std::string>{T("É necessário informar a partir de qual linha estão os "
+                                       "dados."_cp)});
+  EXPECT_EQ(interacao.chamadas[0].tipo, TipoDialogo::Erro);
+  // A range with none of the records known is refused too.
+  interacao.chamadas.clear();
+  FonteDe(2);
+  c.linhaInicial = "3";
+  c.linhaFinal = kUltimaLinha;
+  c.registros = ListaLinhas{2, 1, 1};
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
+  EXPECT_EQ(interacao.Mensagens(),
+            std::vector<std::string>{T("É necessário informar a partir de qual linha estão os "
+                                       "dados."_cp)});
+  EXPECT_TRUE(Cnv().empty());
+}
+
+// A stray Enter on "&Converter" after a run would write the same documents again: the same
+// source, parametrization and target are asked for first.
+TEST_F(ConversorTeste, MesmaConversaoDeNovoPerguntaAntes) {
+  FonteDe(3);
+  Modelo("<d>[Numero]</d>");
+  ConfiguracaoConversao& c = conversor.Configuracao();
+  c.saida = TipoSaida::XmlOutros;
+  ASSERT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
+  const std::vector<std::string> primeira = Cnv();
+  ASSERT_EQ(primeira.size(), 2u);
+
+  maquina.instante.hora.minuto = 45;
+  interacao.chamadas.clear();
+  interacao.respostas = {mrNo};
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Recusada);
+  EXPECT_EQ(Cnv(), primeira);
+  ASSERT_EQ(interacao.chamadas.size(), 1u);
+  EXPECT_EQ(interacao.chamadas[0].metodo, "Pergunta");
+  EXPECT_EQ(interacao.chamadas[0].tipo, TipoDialogo::Pergunta);
+  EXPECT_EQ(interacao.chamadas[0].botoes, BotoesDialogo::SimNao);
+  EXPECT_EQ(interacao.chamadas[0].texto,
+            T("O arquivo fonte.txt já foi convertido às 10:20:30 com esta parametrização e este "
+              "destino: 2 documentos XML gravados (o último, Versalto_110425_102030_002.XML)."
+              "\r\rConverter novamente?"_cp));
+
+  interacao.respostas = {mrYes};
+  EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
+  EXPECT_EQ(Cnv().size(), 4u);
+
+  // Another target, table, name, range or state of the source is another conversion.
+  auto perguntasDeRepeticao = [&] {
+    int n = 0;
+    for (const teste::ChamadaInteracao& chamada : interacao.chamadas)
+      n += chamada.texto.starts_with("O arquivo fonte.txt j") ? 1 : 0;
+    return n;
+  };
+  const std::function<void()> mudancas[] = {
+      [&] { c.saida = TipoSaida::LayoutPadrao; },
+      [&] {
+        Altera(conversor.Modelo().CdsTemp(), "mvtmp_serie",
+               [](LinhaParametrizacao& l) { l.padrao = "2"; });
+      },
+      [&] { c.parametrizacao = "Outra"; },
+      [&] { c.linhaInicial = "2"; },
+      [&] { FonteDe(5); },
+  };
+  for (const auto& muda : mudancas) {
+    muda();
+    ++maquina.instante.hora.segundo;
+    interacao.chamadas.clear();
+    EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
+    EXPECT_EQ(perguntasDeRepeticao(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace versalto

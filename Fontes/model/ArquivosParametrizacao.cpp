@@ -86,6 +86,11 @@ void ModeloParametrizacao::ListaParametrizacoes() {
   arquivos.insert(arquivos.end(), nomes.begin(), nomes.end());
 }
 
+void ModeloParametrizacao::GuardaTabela(std::string nome) {
+  nomeTabela = std::move(nome);
+  tabelaGuardada = cdsTemp;
+}
+
 void ModeloParametrizacao::CarregaArquivo(const std::filesystem::path& caminho) {
   cdsTemp = LeTabelaParametrizacao(caminho);
   ExecutaOperacao(dialogos, Operacao::FormatarGrid, [&] { FormataGrid(); });
@@ -96,16 +101,25 @@ ResultadoEscolha ModeloParametrizacao::EscolheParametrizacao(std::string_view te
   // A name that would leave the kind folder (from a remembered setting) is never opened, so
   // that no file elsewhere can be rewritten by the reconciliation.
   if (NomeParametrizacaoSeguro(texto) && ArquivoExiste(CaminhoArquivo(texto))) {
-    ValidaXML(CaminhoArquivo(texto));
-    CarregaArquivo(CaminhoArquivo(texto));
+    try {
+      ValidaXML(CaminhoArquivo(texto));
+      CarregaArquivo(CaminhoArquivo(texto));
+    } catch (...) {
+      // The table held stays, and so does its name.
+      arquivoEscolhido = nomeTabela;
+      throw;
+    }
+    GuardaTabela(arquivoEscolhido);
     return ResultadoEscolha::Carregada;
   }
   if (!TrimView(texto).empty()) {
+    arquivoEscolhido = nomeTabela;
     dialogos.MostraMensagem(std::string("Arquivo não encontrado."_cp), TipoDialogo::Erro);
     return ResultadoEscolha::NaoEncontrada;
   }
   RecarregaCatalogo();
   ExecutaOperacao(dialogos, Operacao::FormatarGrid, [&] { FormataGrid(); });
+  GuardaTabela(std::string());
   return ResultadoEscolha::Catalogo;
 }
 
@@ -155,7 +169,33 @@ ResultadoSalvar ModeloParametrizacao::SalvaParametrizacao(std::string_view txtNo
   }
   arquivoEscolhido = escolhido != arquivos.end() ? *escolhido : std::string();
   CarregaArquivo(caminho);
+  GuardaTabela(escolhido != arquivos.end() ? *escolhido : std::string(txtNome));
   return ResultadoSalvar::Salvo;
+}
+
+bool ModeloParametrizacao::ResolveAlteracoes(const std::function<bool()>& salvaComNome) {
+  if (!Alterada()) return true;
+  std::string pergunta("A parametrização"_cp);
+  if (!nomeTabela.empty()) pergunta += " " + nomeTabela;
+  pergunta += std::string(
+      " foi alterada e não foi salva.\r\rDeseja salvá-la?\r\r(Esc volta sem "
+      "salvar nem descartar.)"_cp);
+  switch (dialogos.Pergunta(pergunta, TipoDialogo::Pergunta, BotoesDialogo::SimNaoCancelar)) {
+    case mrYes:
+      break;
+    case mrNo:
+      return true;
+    default:
+      return false;
+  }
+  if (nomeTabela.empty() || !NomeParametrizacaoSeguro(nomeTabela)) {
+    return salvaComNome && salvaComNome();
+  }
+  // The file of the table's own name: saved over without the question of an existing name.
+  CriaPastaTipo();
+  GravaTabelaParametrizacao(CaminhoArquivo(nomeTabela), cdsTemp);
+  GuardaTabela(nomeTabela);
+  return true;
 }
 
 }  // namespace versalto

@@ -19,6 +19,7 @@ std::filesystem::path ModeloParametrizacao::CaminhoTemp() const {
 
 void ModeloParametrizacao::MontaCDS() {
   cdsTemp.Limpa();
+  GuardaTabela(std::string());
   // Whatever an earlier run left there, even of another structure, is replaced whole.
   GravaTabelaParametrizacao(CaminhoTemp(), cdsTemp);
 }
@@ -40,6 +41,7 @@ void ModeloParametrizacao::CarregaCDS() {
     }
   }
   GravaTabelaParametrizacao(CaminhoTemp(), cdsTemp);
+  GuardaTabela(std::string());
   ExecutaOperacao(dialogos, Operacao::FormatarGrid, [&] { FormataGrid(); });
 }
 

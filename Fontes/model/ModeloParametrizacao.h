@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,11 @@ class ModeloParametrizacao {
 
   const LayoutGrade& Grade() const { return grade; }
 
+  // The name of the parametrization the table holds (empty for the catalogue), and whether the
+  // table differs from it: from what was last loaded, saved or rebuilt from the catalogue.
+  const std::string& NomeTabela() const { return nomeTabela; }
+  bool Alterada() const { return !(cdsTemp == tabelaGuardada); }
+
   // In parentheses: the Operacao whose prefix a caller shows a failure of the method with.
 
   // Rebuilds the table empty and writes it to P/Temp.xml (CriarTabela).
@@ -87,7 +93,9 @@ class ModeloParametrizacao {
   void ListaParametrizacoes();
   // Chooses an entry of the list: loads that parametrization after bringing it up to date, or
   // reloads the catalogue (RecarregaCatalogo, then the grid's layout) for the empty entry. A
-  // failure to bring up to date or to load is thrown (CarregarArquivo).
+  // failure to bring up to date or to load is thrown (CarregarArquivo). When the file cannot be
+  // loaded the chosen name goes back to the table's own, so that a save cannot put the table
+  // held over the file that failed.
   ResultadoEscolha EscolheParametrizacao(std::string_view texto);
   // Rewrites the file so that it matches the current catalogue, keeping the file's mapping
   // columns. Throws with the failure's message; the file is left as it was on failure.
@@ -96,6 +104,13 @@ class ModeloParametrizacao {
   // go through the dialogs; a failure creating the folders or writing the file is thrown (the
   // dialog shows it in the standard error box and stays open).
   ResultadoSalvar SalvaParametrizacao(std::string_view txtNome);
+  // Before the table is replaced (another kind, another parametrization) or the window closes:
+  // when the table has changes not saved, asks whether to save them (Sim, Não; Esc withdraws
+  // the question). "&Sim" saves over the file of the table's name, or through `salvaComNome`
+  // (the save dialog; true when it saved) when the table has none; "&Não" lets the changes go.
+  // True when the caller may go on; false keeps everything as it was. A failure writing the
+  // file is thrown.
+  bool ResolveAlteracoes(const std::function<bool()>& salvaComNome);
 
  private:
   std::filesystem::path PastaTipo() const { return PastaDoTipo(tipo); }
@@ -105,6 +120,8 @@ class ModeloParametrizacao {
   std::filesystem::path CaminhoArquivo(std::string_view nome) const;
   std::filesystem::path CaminhoTemp() const;
   void CarregaArquivo(const std::filesystem::path& caminho);
+  // The table as it now is becomes the one held under `nome`: nothing changed since.
+  void GuardaTabela(std::string nome);
 
   Dialogos& dialogos;
   TabelaParametrizacao cdsTemp;
@@ -112,6 +129,8 @@ class ModeloParametrizacao {
   bool carregando = false;
   std::vector<std::string> arquivos{std::string()};
   std::string arquivoEscolhido;
+  std::string nomeTabela;
+  TabelaParametrizacao tabelaGuardada;
   LayoutGrade grade;
 };
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSessionManager>
 #include <exception>
 
 #include "model/QtModeloTabela.h"
@@ -49,8 +50,10 @@ TFrmConversor::TFrmConversor(Dialogos& dialogosUsados, QWidget* pai)
   modeloTabela = std::make_unique<ModeloTabela>(conversor->Modelo().CdsTemp());
   ConectaControles();
   ConectaConversao();
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TFrmConversor::FimDeSessao);
   MostraTrechoMarcado(QString());
   FormCreate();
+  MostraAlteracao();
 }
 
 TFrmConversor::~TFrmConversor() = default;
@@ -95,9 +98,20 @@ void TFrmConversor::closeEvent(QCloseEvent* evento) {
     PedeFechamentoDuranteConversao();
     return;
   }
+  if (!ConfirmaAlteracoes()) {
+    evento->ignore();
+    return;
+  }
   SalvaConfiguracoes();
   GravaGeometriaJanela(saveGeometry());
   evento->accept();
+}
+
+void TFrmConversor::FimDeSessao(QSessionManager& sessao) {
+  if (!conversor->Modelo().Alterada() || !sessao.allowsInteraction()) return;
+  const bool seguir = ConfirmaAlteracoes();
+  sessao.release();
+  if (!seguir) sessao.cancel();
 }
 
 void TFrmConversor::keyPressEvent(QKeyEvent* evento) {
@@ -138,6 +152,7 @@ void TFrmConversor::PreparaConfiguracao() {
   c.linhaFinal = final < 0 ? std::nullopt : std::optional<int64_t>(previa.linhas.Numero(final));
   c.separador = SeparadorCampos;
   c.colunasPrevia = previa.previa ? previa.previa->QuantidadeColunasGrade() : 0;
+  c.registros = previa.previa ? std::optional<ListaLinhas>(previa.linhas) : std::nullopt;
   c.planilha.reset();
 }
 

@@ -39,6 +39,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSessionManager;
 class QSplitter;
 
 namespace versalto {
@@ -90,7 +91,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   void AtualizaStatus(std::string_view mensagem);
 
  protected:
-  // FormCloseQuery: the settings are written, then the window closes.
+  // FormCloseQuery: changes to the table not saved are asked about (Esc keeps the window open),
+  // the settings are written, then the window closes.
   void closeEvent(QCloseEvent* evento) override;
   // Enter presses "&Salvar Parametrização", Esc "Sai&r", when no control takes the key.
   void keyPressEvent(QKeyEvent* evento) override;
@@ -132,6 +134,8 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   // FormConversor.cpp
   void FormCreate();
   void CmdSairClick();
+  // The system ending the session: the changes not saved are asked about, as at closing.
+  void FimDeSessao(QSessionManager& sessao);
 
   // FormConversorConfiguracoes.cpp
   void InicializaTela();
@@ -159,6 +163,15 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   void CopiaListaArquivos();
   void CmbArquivosClick();
   void CmdSalvarClick();
+  // The save dialog offering `nome`; true when it saved.
+  bool SalvaComDialogo(const QString& nome);
+  // Before the table is replaced or the window closes: the question about its changes not
+  // saved (ModeloParametrizacao::ResolveAlteracoes); false keeps everything as it was.
+  bool ConfirmaAlteracoes();
+  // The mark beside the name box while the table has changes not saved.
+  void MostraAlteracao();
+  // The name box shows the name chosen in the model: the table's own after a failed load.
+  void MostraNomeTabela();
   void FormataGrid();
   void TXTArqTextoSelectionChange(const std::optional<LeituraSelecao>& leitura);
   void StgXlsCelulaAtual();
@@ -199,6 +212,7 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   QSplitter* divisor = nullptr;
   QGroupBox* GroupBox3 = nullptr;
   QComboBox* CmbArquivos = nullptr;
+  QLabel* lblAlterada = nullptr;
   QPushButton* CmdSalvar = nullptr;
   GradeParametrizacao* GrdTemp = nullptr;
   QPushButton* BtnEditCondicao = nullptr;

@@ -69,6 +69,11 @@ void TFrmConversor::ProcessaMensagens() {
 void TFrmConversor::CmbTipoArquivoClick() {
   const int indice = CmbTipoArquivo->currentIndex();
   if (indice == UltimoTipo) return;
+  // Another kind rebuilds the table: its changes are asked about first; kept, so is the kind.
+  if (!ConfirmaAlteracoes()) {
+    CmbTipoArquivo->setCurrentIndex(static_cast<int>(conversor->Modelo().Tipo()));
+    return;
+  }
   ExecutaOperacao(*this, Operacao::CarregarTipoArquivo, [&] {
     modeloLinhas->DefineLinhas({});
     CmbLinha->setEditText(QString());
@@ -89,6 +94,7 @@ void TFrmConversor::CmbTipoArquivoClick() {
   });
   // The grid follows the table's kind even when the kind's folder could not be made.
   FormataGrid();
+  MostraAlteracao();
 }
 
 void TFrmConversor::BtnArquivoClick() {

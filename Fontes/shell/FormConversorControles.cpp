@@ -249,6 +249,11 @@ QWidget* TFrmConversor::CriaAreaParametrizacao() {
   CmdSalvar->setMinimumHeight(26);
   linha->addWidget(Rotulo(QStringLiteral("Nome : "), GroupBox3));
   linha->addWidget(CmbArquivos);
+  // The name box's mark of changes not saved; the name itself never carries it.
+  lblAlterada = Nomeia(new QLabel(QStringLiteral("* Alterada, não salva"), GroupBox3),
+                       "lblAlterada", QStringLiteral("Parametrização alterada, não salva"));
+  lblAlterada->hide();
+  linha->addWidget(lblAlterada);
   linha->addWidget(CmdSalvar);
   linha->addStretch(1);
   leiaute->addLayout(linha);
@@ -289,6 +294,10 @@ void TFrmConversor::ConectaControles() {
     MostraMensagem(TextoCp1252(mensagem), TipoDialogo::Erro);
   });
   connect(CmbLinha, &QComboBox::currentTextChanged, this, &TFrmConversor::AtualizaAmostra);
+  connect(modeloTabela.get(), &QAbstractItemModel::dataChanged, this,
+          &TFrmConversor::MostraAlteracao);
+  connect(modeloTabela.get(), &QAbstractItemModel::modelReset, this,
+          &TFrmConversor::MostraAlteracao);
 }
 
 void TFrmConversor::PosicionaAreaPrevia() {

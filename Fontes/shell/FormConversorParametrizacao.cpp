@@ -46,36 +46,67 @@ void TFrmConversor::MontaComboArquivos() {
 }
 
 void TFrmConversor::CopiaListaArquivos() {
-  const ModeloParametrizacao& modelo = conversor->Modelo();
   CmbArquivos->clear();
-  for (const std::string& nome : modelo.Arquivos())
+  for (const std::string& nome : conversor->Modelo().Arquivos())
     CmbArquivos->addItem(TextoQt(nome));
-  const QString escolhido = TextoQt(modelo.ArquivoEscolhido());
+  MostraNomeTabela();
+}
+
+void TFrmConversor::MostraNomeTabela() {
+  const QString escolhido = TextoQt(conversor->Modelo().ArquivoEscolhido());
   const int indice = CmbArquivos->findText(escolhido, Qt::MatchExactly | Qt::MatchCaseSensitive);
   CmbArquivos->setCurrentIndex(indice);
   if (indice < 0) CmbArquivos->setEditText(escolhido);
 }
 
 void TFrmConversor::CmbArquivosClick() {
-  try {
-    conversor->Modelo().EscolheParametrizacao(TextoCp1252(CmbArquivos->currentText()));
-  } catch (const std::exception& falha) {
-    MostraFalha(*this, Operacao::CarregarArquivo, falha);
+  const std::string escolhido = TextoCp1252(CmbArquivos->currentText());
+  // Another parametrization replaces the table: its changes are asked about first.
+  if (ConfirmaAlteracoes()) {
+    try {
+      conversor->Modelo().EscolheParametrizacao(escolhido);
+    } catch (const std::exception& falha) {
+      MostraFalha(*this, Operacao::CarregarArquivo, falha);
+    }
   }
+  MostraNomeTabela();
   FormataGrid();
+  MostraAlteracao();
 }
 
 void TFrmConversor::CmdSalvarClick() {
   try {
-    TFrmSalvar dialogo(conversor->Modelo(), this);
-    dialogo.DefineNome(CmbArquivos->currentText().trimmed());
-    if (dialogo.exec() == QDialog::Accepted) {
-      CopiaListaArquivos();
-      FormataGrid();
-    }
+    SalvaComDialogo(CmbArquivos->currentText().trimmed());
   } catch (const std::exception& falha) {
     MostraFalha(*this, Operacao::AbrirTelaSalvar, falha);
   }
+  MostraAlteracao();
+}
+
+bool TFrmConversor::SalvaComDialogo(const QString& nome) {
+  TFrmSalvar dialogo(conversor->Modelo(), this);
+  dialogo.DefineNome(nome);
+  if (dialogo.exec() != QDialog::Accepted) return false;
+  CopiaListaArquivos();
+  FormataGrid();
+  return true;
+}
+
+bool TFrmConversor::ConfirmaAlteracoes() {
+  bool seguir = false;
+  try {
+    seguir = conversor->Modelo().ResolveAlteracoes(
+        [this] { return SalvaComDialogo(TextoQt(conversor->Modelo().NomeTabela())); });
+  } catch (const std::exception& falha) {
+    // Nothing was let go: the window stays as it was.
+    MostraFalha(*this, falha);
+  }
+  MostraAlteracao();
+  return seguir;
+}
+
+void TFrmConversor::MostraAlteracao() {
+  if (lblAlterada != nullptr) lblAlterada->setVisible(conversor->Modelo().Alterada());
 }
 
 void TFrmConversor::FormataGrid() {

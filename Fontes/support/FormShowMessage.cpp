@@ -247,6 +247,7 @@ void TfrmShowMessage::DefineBotoes(BotoesDialogo botoes) {
     botao->setText(legenda);
     botao->move(esquerda, botao->y());
   };
+  escRetira = botoes == BotoesDialogo::SimNaoCancelar;
   switch (botoes) {
     case BotoesDialogo::Ok:
       posiciona(btnOk, QStringLiteral("&OK"), 208);
@@ -261,6 +262,7 @@ void TfrmShowMessage::DefineBotoes(BotoesDialogo botoes) {
       btnCancelar->show();
       break;
     case BotoesDialogo::SimNao:
+    case BotoesDialogo::SimNaoCancelar:
       posiciona(btnOk, QStringLiteral("&Sim"), 136);
       posiciona(btnCancelar, QStringLiteral("&Não"), 503);
       resultadoOk = mrYes;
@@ -354,7 +356,11 @@ bool TfrmShowMessage::TrataMouse(QMouseEvent* evento) {
 }
 
 void TfrmShowMessage::reject() {
-  if (btnCancelar->isVisibleTo(this)) btnCancelar->click();
+  if (escRetira) {
+    done(mrCancel);
+  } else if (btnCancelar->isVisibleTo(this)) {
+    btnCancelar->click();
+  }
 }
 
 void TfrmShowMessage::closeEvent(QCloseEvent* evento) {

@@ -54,7 +54,8 @@ class TfrmShowMessage : public QDialog {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  // Esc presses "Cancelar" while it is shown, and does nothing otherwise.
+  // Esc presses "Cancelar" while it is shown, and does nothing otherwise; with Sim, Não and Esc
+  // for neither (SimNaoCancelar) it closes the dialog with mrCancel.
   void reject() override;
   // Only the buttons close the dialog.
   void closeEvent(QCloseEvent* evento) override;
@@ -81,6 +82,7 @@ class TfrmShowMessage : public QDialog {
   QPushButton* btnCancelar = nullptr;
   int resultadoOk = mrOk;
   int resultadoCancelar = mrCancel;
+  bool escRetira = false;  // Esc withdraws the question instead of pressing "Não"
   Glifo glifoOk;
   Glifo glifoCancelar;
 

@@ -24,6 +24,9 @@ enum class BotoesDialogo : uint8_t {
   Ok = 0,
   OkCancelar = 1,
   SimNao = 2,
+  // Sim and Não, with Esc for neither: the question is withdrawn (mrCancel) and the caller
+  // leaves things as they were.
+  SimNaoCancelar = 3,
 };
 
 // Modal results of the buttons.

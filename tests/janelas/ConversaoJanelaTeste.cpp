@@ -276,6 +276,59 @@ class ConversaoJanelaTeste : public QObject {
     QCOMPARE(fs::canonical(CaminhoDeQt(abridor.abertas[0])), fs::canonical(b.Cnv()));
   }
 
+  // After an XML run the focus is back on "&Converter": a stray Enter must not write the same
+  // documents again without a question.
+  void EnterDepoisDaConversaoPerguntaAntesDeRepetir() {
+    Bancada b;
+    fs::copy_file(kExemplos / "template_xml_outros.txt",
+                  b.maquina.pasta / "template_xml_outros.txt");
+    b.Prepara(kExemplos / "embarques_simples.txt");
+    b.C<QRadioButton>("rbtXmlOutros")->setChecked(true);
+    b.Converte();
+    const std::vector<std::string> escritos = NomesNaPasta(b.Cnv());
+    QCOMPARE(escritos.size(), std::size_t{4});  // the sample's valid records
+    auto* converter = b.C<QPushButton>("CmdProcessar");
+    QCOMPARE(b.janela->focusWidget(), static_cast<QWidget*>(converter));
+
+    b.dialogos.chamadas.clear();
+    b.dialogos.respostas = {mrNo};
+    b.maquina.instante.hora.segundo += 9;
+    QTest::keyClick(converter, Qt::Key_Return);
+    QCOMPARE(NomesNaPasta(b.Cnv()), escritos);
+    QCOMPARE(b.dialogos.chamadas.size(), std::size_t{1});
+    const teste::ChamadaInteracao& pergunta = b.dialogos.chamadas[0];
+    QCOMPARE(pergunta.metodo, std::string("Pergunta"));
+    QVERIFY(pergunta.tipo == TipoDialogo::Pergunta);
+    QCOMPARE(
+        pergunta.texto,
+        std::string("O arquivo embarques_simples.txt já foi convertido às 14:30:05 com esta "
+                    "parametrização e este destino: 4 documentos XML gravados (o último, "_cp) +
+            escritos.back() + ").\r\rConverter novamente?");
+    QVERIFY(b.Destravada());
+
+    // Sim converts again.
+    b.dialogos.chamadas.clear();
+    b.dialogos.respostas = {mrYes};
+    b.Converte();
+    QCOMPARE(NomesNaPasta(b.Cnv()).size(), std::size_t{8});
+  }
+
+  // An empty source offers no lines: "&Converter" refuses it as the command line does.
+  void FonteVaziaRecusada() {
+    Bancada b;
+    const fs::path vazia = b.maquina.raiz / "vazia.txt";
+    std::ofstream{vazia};
+    b.Prepara(vazia);
+    b.dialogos.chamadas.clear();
+    b.Converte();
+    QCOMPARE(b.dialogos.Mensagens(),
+             std::vector<std::string>{
+                 std::string("É necessário informar a partir de qual linha estão os dados."_cp)});
+    QVERIFY(b.dialogos.chamadas[0].tipo == TipoDialogo::Erro);
+    QVERIFY(NomesNaPasta(b.Cnv()).empty());
+    QVERIFY(b.Destravada());
+  }
+
   void NaoAPerguntaANaoGravaNada() {
     Bancada b;
     b.dialogos.respostas = {mrNo};

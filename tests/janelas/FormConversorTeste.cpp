@@ -390,6 +390,7 @@ class FormConversorTeste : public QObject {
     QCOMPARE(b.Celula(1, ColunaTabela::Padrao), QStringLiteral("X"));
     QVERIFY(b.C<VisaoTexto>("TXTArqTexto")->isVisible());
 
+    b.dialogos.respostas = {mrNo};  // the change is let go
     b.EscolheTipo(1);
     QCOMPARE(b.Celula(1, ColunaTabela::Padrao), QString());
     QCOMPARE(b.C<QComboBox>("CmbLinha")->count(), 0);
@@ -407,7 +408,127 @@ class FormConversorTeste : public QObject {
     b.EscolheTipo(3);
     QVERIFY(grade->isColumnHidden(static_cast<int>(ColunaTabela::Tamanho)));
     QVERIFY(grade->isColumnHidden(static_cast<int>(ColunaTabela::Campo)));
-    QVERIFY(b.dialogos.chamadas.empty());
+    QCOMPARE(b.dialogos.chamadas.size(), std::size_t{1});  // the question about the change
+  }
+
+  // Closing with changes not saved, by each way out: Esc on the question keeps the window open,
+  // Não closes it; the name box shows the changes beside the name, never in it.
+  void FecharComAlteracoesPerguntaAntes_data() {
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Sai&r") << "Sair";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("caixa de fechar") << "fechar";
+  }
+  void FecharComAlteracoesPerguntaAntes() {
+    QFETCH(QString, como);
+    Bancada b;
+    TFrmConversor& janela = b.Abre();
+    auto* marca = b.C<QLabel>("lblAlterada");
+    QVERIFY(!marca->isVisible());
+    AlteraCelula(janela.Motor().Modelo().CdsTemp(), 1, ColunaTabela::Padrao, "X");
+    QVERIFY(marca->isVisible());
+    QCOMPARE(b.C<QComboBox>("CmbArquivos")->currentText(), QString());
+    auto fecha = [&] {
+      if (como == "Sair") b.C<QPushButton>("CmdSair")->click();
+      if (como == "Esc") QTest::keyClick(&janela, Qt::Key_Escape);
+      if (como == "fechar") janela.close();
+    };
+    b.dialogos.respostas = {mrCancel};
+    fecha();
+    QVERIFY(janela.isVisible());
+    QCOMPARE(b.Celula(1, ColunaTabela::Padrao), QStringLiteral("X"));
+    QVERIFY(!Armazenamento()->contains("TipoArquivo"));  // the closing did not happen
+    QCOMPARE(b.dialogos.chamadas.size(), std::size_t{1});
+    QVERIFY(b.dialogos.chamadas[0].botoes == BotoesDialogo::SimNaoCancelar);
+    QVERIFY(b.dialogos.chamadas[0].tipo == TipoDialogo::Pergunta);
+
+    b.dialogos.respostas = {mrNo};
+    fecha();
+    QVERIFY(!janela.isVisible());
+    QVERIFY(Armazenamento()->contains("TipoArquivo"));
+  }
+
+  // Sim with a table of no name goes through the save dialog; cancelled there, nothing closes.
+  void FecharComAlteracoesSalvaPeloDialogo() {
+    Bancada b;
+    TFrmConversor& janela = b.Abre();
+    AlteraCelula(janela.Motor().Modelo().CdsTemp(), 1, ColunaTabela::Padrao, "X");
+    b.dialogos.respostas = {mrYes, mrYes};
+    QuandoAbrir<TFrmSalvar>(
+        [](TFrmSalvar& d) { Controle<QPushButton>(d, "BtnCancelar")->click(); });
+    janela.close();
+    QVERIFY(janela.isVisible());
+    QuandoAbrir<TFrmSalvar>([](TFrmSalvar& d) {
+      Controle<QLineEdit>(d, "TxtNome")->setText(QStringLiteral("Nova"));
+      Controle<QPushButton>(d, "BtnSalvar")->click();
+    });
+    janela.close();
+    QVERIFY(!janela.isVisible());
+    const TabelaParametrizacao salva = LeTabelaParametrizacao(b.PastaTipo("Simples") / "Nova.xml");
+    QCOMPARE(salva[1].padrao.value_or(""), std::string("X"));
+    QCOMPARE(Lembrado("ArquivoX"), QStringLiteral("Nova"));
+  }
+
+  // Another kind or parametrization rebuilds the table: asked first; Esc puts the list back as
+  // it was, Sim saves over the table's own file.
+  void TrocarComAlteracoesPerguntaAntes() {
+    Bancada b;
+    const fs::path teste = b.PastaTipo("Simples") / "Teste.xml";
+    std::ofstream(teste) << AmbienteMaquina::Conteudo(kFixtures / "modelo" / "catalogo.xml");
+    TFrmConversor& janela = b.Abre();
+    b.EscolheParametrizacao(QStringLiteral("Teste"));
+    AlteraCelula(janela.Motor().Modelo().CdsTemp(), 1, ColunaTabela::Padrao, "B");
+    QVERIFY(b.C<QLabel>("lblAlterada")->isVisible());
+
+    b.dialogos.respostas = {mrCancel, mrCancel};
+    b.EscolheTipo(1);
+    QCOMPARE(b.C<QComboBox>("CmbTipoArquivo")->currentIndex(), 0);
+    b.EscolheParametrizacao(QString());
+    QCOMPARE(b.C<QComboBox>("CmbArquivos")->currentText(), QStringLiteral("Teste"));
+    QCOMPARE(b.Celula(1, ColunaTabela::Padrao), QStringLiteral("B"));
+    QVERIFY(b.C<QLabel>("lblAlterada")->isVisible());
+    QCOMPARE(b.dialogos.chamadas.size(), std::size_t{2});
+
+    b.dialogos.respostas = {mrYes};
+    b.EscolheParametrizacao(QString());
+    QCOMPARE(LeTabelaParametrizacao(teste)[1].padrao.value_or(""), std::string("B"));
+    QCOMPARE(b.Celula(1, ColunaTabela::Padrao), QString());
+    QVERIFY(!b.C<QLabel>("lblAlterada")->isVisible());
+
+    AlteraCelula(janela.Motor().Modelo().CdsTemp(), 1, ColunaTabela::Padrao, "C");
+    b.dialogos.respostas = {mrNo};
+    b.EscolheTipo(1);
+    QCOMPARE(b.C<QComboBox>("CmbTipoArquivo")->currentIndex(), 1);
+    QCOMPARE(b.Celula(1, ColunaTabela::Padrao), QString());
+    QCOMPARE(b.dialogos.chamadas.size(), std::size_t{4});
+  }
+
+  // A parametrization that fails to load leaves the name of the table the grid holds, so that
+  // "Salvar Parametrização" offers that name and not the broken file's.
+  void CargaQueFalhaDeixaONomeDaTabela() {
+    Bancada b;
+    const fs::path quebrada = b.PastaTipo("Simples") / "Quebrada.xml";
+    const std::string bytes =
+        AmbienteMaquina::Conteudo(kFixtures / "modelo" / "pacote_quebrado.xml");
+    std::ofstream(quebrada, std::ios::binary) << bytes;
+    std::ofstream(b.PastaTipo("Simples") / "Boa.xml")
+        << AmbienteMaquina::Conteudo(kFixtures / "modelo" / "registro_alteracoes.xml");
+    b.Abre();
+    b.EscolheParametrizacao(QStringLiteral("Boa"));
+    const QString coluna = b.Celula(0, ColunaTabela::Coluna);
+    b.EscolheParametrizacao(QStringLiteral("Quebrada"));
+    QCOMPARE(b.dialogos.Mensagens().size(), std::size_t{1});
+    QVERIFY(b.dialogos.Mensagens()[0].starts_with("Erro ao carregar o arquivo: \r\r"));
+    QCOMPARE(b.C<QComboBox>("CmbArquivos")->currentText(), QStringLiteral("Boa"));
+    QCOMPARE(b.Celula(0, ColunaTabela::Coluna), coluna);
+    QString oferecido;
+    QuandoAbrir<TFrmSalvar>([&](TFrmSalvar& d) {
+      oferecido = Controle<QLineEdit>(d, "TxtNome")->text();
+      Controle<QPushButton>(d, "BtnCancelar")->click();
+    });
+    b.C<QPushButton>("CmdSalvar")->click();
+    QCOMPARE(oferecido, QStringLiteral("Boa"));
+    QCOMPARE(AmbienteMaquina::Conteudo(quebrada), bytes);
   }
 
   void CarregaCadaTipo_data() {

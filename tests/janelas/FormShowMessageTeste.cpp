@@ -112,7 +112,8 @@ class FormShowMessageTeste : public QObject {
     QTest::newRow("0: OK") << 0 << "&OK" << 208 << false << "&Cancelar";
     QTest::newRow("1: OK e Cancelar") << 1 << "&OK" << 136 << true << "&Cancelar";
     QTest::newRow("2: Sim e Não") << 2 << "&Sim" << 136 << true << "&Não";
-    QTest::newRow("3: como desenhado") << 3 << "&OK" << 409 << true << "&Cancelar";
+    QTest::newRow("3: Sim e Não, Esc retira") << 3 << "&Sim" << 136 << true << "&Não";
+    QTest::newRow("9: como desenhado") << 9 << "&OK" << 409 << true << "&Cancelar";
   }
   void BotoesDeCadaConjunto() {
     QFETCH(int, botoes);
@@ -149,6 +150,11 @@ class FormShowMessageTeste : public QObject {
     QTest::newRow("Sim e Não, Esc") << 2 << "Esc" << mrNo << cancelar;
     QTest::newRow("Sim e Não, Alt+N") << 2 << "Alt+N" << mrNo << cancelar;
     QTest::newRow("Sim e Não, clique em Não") << 2 << "clique em Cancelar" << mrNo << cancelar;
+    // The question whose Esc keeps things as they were: neither Sim nor Não.
+    QTest::newRow("Sim e Não retirável, Esc") << 3 << "Esc" << mrCancel << cancelar;
+    QTest::newRow("Sim e Não retirável, Enter") << 3 << "Enter" << mrYes << ok;
+    QTest::newRow("Sim e Não retirável, clique em Não")
+        << 3 << "clique em Cancelar" << mrNo << cancelar;
   }
   void RespostasELinhasDoLog() {
     QFETCH(int, botoes);

@@ -1,7 +1,6 @@
 // versalto-cli converter: a whole source file converted as "&Converter" does it, without a
 // window: the same checks, files, error log, general log and summary.
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -207,25 +206,10 @@ std::optional<ListaLinhas> LePlanilhaDaConversao(Conversor& conversor, Dialogos&
   }
 }
 
-// The window's line lists hold only the lines of the file, so it never starts a run that
-// converts nothing: the refusal it gives when its boxes hold no such line, for a range that
-// holds none of the source's records; nullopt when it holds one.
-std::optional<std::string_view> RecusaDaFaixa(const ListaLinhas& registros, int64_t primeira,
-                                              int64_t ultima) {
-  if (registros.quantidade == 0 || ultima < 1) return kMensagemLinhaFinal;
-  // A first line of 0 means the first record.
-  primeira = std::max<int64_t>(primeira, 1);
-  if (primeira > registros.Numero(registros.quantidade - 1)) return kMensagemLinhaInicial;
-  int64_t primeiroNaFaixa = (primeira - registros.primeiro + registros.passo - 1) / registros.passo;
-  if (ultima < registros.Numero(primeiroNaFaixa)) return kMensagemLinhaFinal;
-  return std::nullopt;
-}
-
-// The range checked against the records of the source before the run; false when the source
-// cannot be read or the range is refused (the failure or the refusal has been shown). A first
-// line that is no whole number, or is negative, is left to the run's own checks.
-bool ConfereFaixa(Conversor& conversor, Dialogos& dialogos, Dialogos& terminal) {
-  const ConfiguracaoConversao& c = conversor.Configuracao();
+// The records of the source, for the run's check of the range (the window's line lists hold
+// only the file's lines); false when the source cannot be read (the failure has been shown).
+bool LeRegistrosDaFonte(Conversor& conversor, Dialogos& dialogos, Dialogos& terminal) {
+  ConfiguracaoConversao& c = conversor.Configuracao();
   std::optional<ListaLinhas> registros;
   if (c.tipo == TipoArquivo::PlanilhaExcel) {
     registros = LePlanilhaDaConversao(conversor, terminal);
@@ -233,13 +217,8 @@ bool ConfereFaixa(Conversor& conversor, Dialogos& dialogos, Dialogos& terminal) 
                               [&] { registros = RegistrosDoTexto(c.tipo, c.arquivo); })) {
     return false;
   }
-  if (!registros) return false;
-  std::optional<int32_t> primeira = LeInteiro32(c.linhaInicial);
-  if (!primeira || *primeira < 0) return true;
-  std::optional<std::string_view> recusa =
-      RecusaDaFaixa(*registros, *primeira, c.linhaFinal.value_or(0));
-  if (recusa) dialogos.MostraMensagem(std::string(*recusa), TipoDialogo::Erro);
-  return !recusa;
+  c.registros = registros;
+  return registros.has_value();
 }
 
 // The conversion as "&Converter" runs it, its failure shown as the window shows it.
@@ -286,7 +265,7 @@ int Executa(const std::vector<std::string>& argumentos) {
       EhCaminhoXml(o.parametrizacao)
           ? LeArquivoParametrizacao(conversor, o.parametrizacao, terminal)
           : EscolheParametrizacao(conversor, Utf8ParaCp1252(o.parametrizacao), dialogos);
-  if (!carregada || !ConfereFaixa(conversor, dialogos, terminal)) return kSaidaFalha;
+  if (!carregada || !LeRegistrosDaFonte(conversor, dialogos, terminal)) return kSaidaFalha;
   int status = Converte(conversor, dialogos);
   // Only now, with every file named, the report goes to standard output.
   terminal.EscreveSaida();

@@ -8,6 +8,7 @@
 #include "output/Resumos.h"
 #include "output/SaidaXml.h"
 #include "source/execucao/Extracao.h"
+#include "source/execucao/FaixaLinhas.h"
 #include "source/planilha/Planilha.h"
 #include "source/previa/CarregaArquivo.h"
 #include "source/previa/LeituraPlanilha.h"
@@ -120,25 +121,36 @@ ResultadoConversao Conversor::Converte() {
         TipoDialogo::Erro);
     return ResultadoConversao::Recusada;
   }
+  IdentidadeConversao desta;
+  desta.arquivo = configuracao_.arquivo;
+  desta.tipo = configuracao_.tipo;
+  desta.linhaInicial = configuracao_.linhaInicial;
+  desta.linhaFinal = configuracao_.linhaFinal;
+  desta.parametrizacao = configuracao_.parametrizacao;
+  desta.tabela = modelo_.CdsTemp();
+  desta.saida = configuracao_.saida;
+  const std::optional<IdentidadeConversao> identidade = IdentificaConversao(std::move(desta));
+  if (!ConfirmaRepeticao(identidade)) return ResultadoConversao::Recusada;
   if (salvaConfiguracoes_) salvaConfiguracoes_();
   execucao_.arquivoGerado = false;
   {
     Travamento travamento(trava_, destrava_);
     if (!ValidaParametros()) return ResultadoConversao::Recusada;
-    switch (configuracao_.tipo) {
-      case TipoArquivo::Simples:
-        ProcessaArquivoSimples();
-        break;
-      case TipoArquivo::HeaderDetalhe:
-        ProcessaArquivoHeaderDetalhe();
-        break;
-      case TipoArquivo::PlanilhaExcel:
-        ProcessaArquivoXLS();
-        break;
-      case TipoArquivo::TextoSeparador:
-        ProcessaArquivoCSV();
-        break;
+    // What the run wrote is remembered even when it failed on the way: those files are there.
+    const Hora inicio = Agora().hora;
+    auto lembra = [&] {
+      if (identidade) {
+        conversoesFeitas_.Registra(*identidade, inicio,
+                                   DescreveGravado(execucao_, configuracao_.saida));
+      }
+    };
+    try {
+      ProcessaArquivo();
+    } catch (...) {
+      lembra();
+      throw;
     }
+    lembra();
   }
   if (xml) {
     dialogos_.MostraMensagem(ResumoXml(execucao_), TipoDialogo::Informacao);
@@ -148,13 +160,35 @@ ResultadoConversao Conversor::Converte() {
   return ResultadoConversao::Concluida;
 }
 
-bool Conversor::ValidaParametros() {
-  if (StrToInt(configuracao_.linhaInicial) < 0) {
-    dialogos_.MostraMensagem(std::string(kMensagemLinhaInicial), TipoDialogo::Erro);
-    return false;
+bool Conversor::ConfirmaRepeticao(const std::optional<IdentidadeConversao>& identidade) {
+  if (!identidade) return true;
+  const std::optional<std::string> pergunta = conversoesFeitas_.PerguntaRepeticao(*identidade);
+  return !pergunta ||
+         dialogos_.Pergunta(*pergunta, TipoDialogo::Pergunta, BotoesDialogo::SimNao) == mrYes;
+}
+
+void Conversor::ProcessaArquivo() {
+  switch (configuracao_.tipo) {
+    case TipoArquivo::Simples:
+      ProcessaArquivoSimples();
+      break;
+    case TipoArquivo::HeaderDetalhe:
+      ProcessaArquivoHeaderDetalhe();
+      break;
+    case TipoArquivo::PlanilhaExcel:
+      ProcessaArquivoXLS();
+      break;
+    case TipoArquivo::TextoSeparador:
+      ProcessaArquivoCSV();
+      break;
   }
-  if (!configuracao_.linhaFinal) {
-    dialogos_.MostraMensagem(std::string(kMensagemLinhaFinal), TipoDialogo::Erro);
+}
+
+bool Conversor::ValidaParametros() {
+  const std::optional<std::string_view> recusa = RecusaDasLinhas(
+      configuracao_.linhaInicial, configuracao_.linhaFinal, configuracao_.registros);
+  if (recusa) {
+    dialogos_.MostraMensagem(std::string(*recusa), TipoDialogo::Erro);
     return false;
   }
   std::vector<std::string> problemas;

@@ -28,7 +28,10 @@
 #include "output/SaidaTxt.h"
 #include "source/estado/EstadoExecucao.h"
 #include "source/estado/EstadoRegistro.h"
+#include "source/execucao/ConversoesFeitas.h"
+#include "source/execucao/FaixaLinhas.h"
 #include "source/planilha/Planilha.h"
+#include "source/previa/CarregaArquivo.h"
 #include "support/Interacao.h"
 #include "support/Texto.h"
 #include "support/TiposArquivo.h"
@@ -42,11 +45,6 @@ class Validador;
 inline constexpr int64_t kUltimaLinha = std::numeric_limits<int64_t>::max();
 
 inline constexpr std::string_view kLegendaValidando = " Validando as gerações: "_cp;
-// The refusals of a first line below 0 and of a last-line list with nothing picked.
-inline constexpr std::string_view kMensagemLinhaInicial =
-    "É necessário informar a partir de qual linha estão os dados."_cp;
-inline constexpr std::string_view kMensagemLinhaFinal =
-    "É necessário informar até qual linha estão os dados."_cp;
 inline constexpr std::string_view kTituloProblemasParametrizacao =
     "Foram encontrados os seguintes problemas na parametrização:"_cp;
 
@@ -60,6 +58,9 @@ struct ConfiguracaoConversao {
   // The item picked in the last-line list: a record number, kUltimaLinha for the last record,
   // nullopt when none is picked.
   std::optional<int64_t> linhaFinal = kUltimaLinha;
+  // The records of the source as the line lists offer them; when known, a range that holds
+  // none of them is refused before the run.
+  std::optional<ListaLinhas> registros;
   std::string separador;      // of delimited text
   int32_t colunasPrevia = 0;  // data columns of the spreadsheet preview
   // The sheet of `arquivo` when it has already been read for this run (versalto-cli reads the
@@ -97,13 +98,16 @@ class Conversor {
     destrava_ = std::move(destrava);
   }
 
-  // "&Converter": the whole conversion, with its refusals, report and summary. A failure of the
+  // "&Converter": the whole conversion, with its refusals, report and summary. The same source
+  // converted again with the same parametrization and target in this session is asked for
+  // first; "&Não" refuses the run. A failure of the
   // run (or of the parametrization check) is thrown with its message, after the run has put back
   // what it changed; the caller shows it as Operacao::ProcessarArquivo.
   ResultadoConversao Converte();
 
   // True when the parametrization may be used with the chosen kind; shows the problems (in the
-  // error window) otherwise. A first line that is no whole number throws FalhaConversao.
+  // error window) otherwise. The line choices come first (RecusaDasLinhas); a first line that is
+  // no whole number throws FalhaConversao.
   bool ValidaParametros();
 
   // The run procedures; failures are passed on with their messages.
@@ -125,6 +129,10 @@ class Conversor {
   };
   Faixa FaixaDeRegistros() const;
   void ProcessaPlanilha();
+  // The run procedure of the chosen kind.
+  void ProcessaArquivo();
+  // False when the run repeats one of this session and the operator answered "&Não".
+  bool ConfirmaRepeticao(const std::optional<IdentidadeConversao>& identidade);
 
   // Start of a run procedure: state reset, validators and extraction prepared.
   void IniciaProcedimento();
@@ -147,6 +155,7 @@ class Conversor {
   std::unique_ptr<LoteArquivosNovos> documentosXml_;  // of the XML run under way
   std::unique_ptr<ModeloXml> modeloXml_;              // its template
   ErrosDaExecucao erros_;
+  ConversoesFeitas conversoesFeitas_;
   std::unique_ptr<Validador> validador_;
   std::unique_ptr<Extracao> extracao_;
   std::function<void()> salvaConfiguracoes_;
