@@ -25,6 +25,7 @@
 #include "source/previa/QtModeloLinhas.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/FormSeparador.h"
+#include "support/QtAcesso.h"
 #include "support/QtTexto.h"
 #include "support/TiposArquivo.h"
 
@@ -64,13 +65,34 @@ QComboBox* ListaDeLinhas(const char* nome, const QString& acessivel, bool digita
   return lista;
 }
 
-QLabel* Rotulo(const QString& texto, QWidget* pai) {
-  return new QLabel(texto, pai);
+// A label that names `controle` (its buddy) for the keyboard and the screen readers.
+QLabel* Rotulo(const QString& texto, QWidget* controle, QWidget* pai) {
+  auto* rotulo = new QLabel(texto, pai);
+  LigaRotulo(rotulo, controle);
+  return rotulo;
+}
+
+// A label that shows a text of the program's (a file name, a total, a status): screen readers
+// read what it shows, and `descricao` says what that is.
+QLabel* Mostrador(const char* nome, const QString& descricao, QWidget* pai) {
+  auto* mostrador = new QLabel(pai);
+  mostrador->setObjectName(QString::fromLatin1(nome));
+  DescreveMostrador(mostrador, descricao);
+  return mostrador;
+}
+
+// A group box announced by its caption without the blanks and the colon around it.
+QGroupBox* Grupo(const QString& legenda, const char* nome, QWidget* pai) {
+  auto* grupo = new QGroupBox(legenda, pai);
+  grupo->setObjectName(QString::fromLatin1(nome));
+  grupo->setAccessibleName(NomeDoRotulo(legenda));
+  return grupo;
 }
 
 }  // namespace
 
 void TFrmConversor::CriaControles() {
+  InstalaAcessibilidade();
   QFont fonte(QStringLiteral("Tahoma"));
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setPixelSize(11);
@@ -95,7 +117,7 @@ void TFrmConversor::CriaControles() {
   setCentralWidget(centro);
 
   lblInformacaoArquivo =
-      Nomeia(new QLabel(this), "lblInformacaoArquivo", QStringLiteral("Informações do arquivo"));
+      Mostrador("lblInformacaoArquivo", QStringLiteral("Informações do arquivo"), this);
   statusBar()->addWidget(lblInformacaoArquivo, 1);
 
   DlgArquivo = Nomeia(new QFileDialog(this), "DlgArquivo", QStringLiteral("Abrir"));
@@ -106,13 +128,11 @@ void TFrmConversor::CriaControles() {
 }
 
 QWidget* TFrmConversor::CriaAreaArquivo() {
-  auto* grupo = new QGroupBox(QStringLiteral(" Arquivo : "));
-  grupo->setObjectName(QStringLiteral("GroupBox1"));
+  auto* grupo = Grupo(QStringLiteral(" Arquivo : "), "GroupBox1", nullptr);
   auto* grade = new QGridLayout(grupo);
   grade->setHorizontalSpacing(6);
 
-  CmbTipoArquivo =
-      Nomeia(new QComboBox(grupo), "CmbTipoArquivo", QStringLiteral("Tipo de arquivo"));
+  CmbTipoArquivo = Nomeia(new QComboBox(grupo), "CmbTipoArquivo", QString());
   for (const DescricaoTipoArquivo& tipo : kTiposArquivo)
     CmbTipoArquivo->addItem(TextoQt(tipo.legenda));
   CmbTipoArquivo->setMinimumWidth(170);
@@ -123,7 +143,7 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   painelNome->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* leiauteNome = new QHBoxLayout(painelNome);
   leiauteNome->setContentsMargins(2, 1, 2, 1);
-  lblArquivo = Nomeia(new QLabel(painelNome), "lblArquivo", QStringLiteral("Nome"));
+  lblArquivo = Mostrador("lblArquivo", QStringLiteral("Nome do arquivo"), painelNome);
   lblArquivo->setTextInteractionFlags(Qt::NoTextInteraction);
   lblArquivo->setMinimumWidth(120);
   lblArquivo->setToolTip(QStringLiteral("Clique duas vezes para escolher o arquivo."));
@@ -135,15 +155,13 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   TxtArquivo->hide();
   BtnArquivo = Botao(QStringLiteral("Procurar"), "BtnArquivo", grupo);
 
-  lblQtde = Nomeia(new QLabel(grupo), "lblQtde", QStringLiteral("Total de registros"));
+  lblQtde = Mostrador("lblQtde", QStringLiteral("Total de registros"), grupo);
   lblQtde->setMinimumWidth(190);
   modeloLinhas = new ModeloLinhas(this);
-  CmbLinha = ListaDeLinhas("CmbLinha", QStringLiteral("Linha inicial"), true, modeloLinhas, grupo);
-  cmbLinhaFinal =
-      ListaDeLinhas("cmbLinhaFinal", QStringLiteral("Linha final"), false, modeloLinhas, grupo);
+  CmbLinha = ListaDeLinhas("CmbLinha", QString(), true, modeloLinhas, grupo);
+  cmbLinhaFinal = ListaDeLinhas("cmbLinhaFinal", QString(), false, modeloLinhas, grupo);
 
-  auto* saida = new QGroupBox(QStringLiteral(" Gerar : "), grupo);
-  saida->setObjectName(QStringLiteral("GrpSaida"));
+  auto* saida = Grupo(QStringLiteral(" Gerar : "), "GrpSaida", grupo);
   auto* leiauteSaida = new QHBoxLayout(saida);
   leiauteSaida->setContentsMargins(8, 2, 8, 2);
   rbtLayoutPadrao = Nomeia(new QRadioButton(QStringLiteral("Txt-Layout  Padrão "), saida),
@@ -159,15 +177,20 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   for (QPushButton* botao : {BtnArquivo, CmdProcessar, CmdSair})
     botao->setMinimumSize(96, 26);
 
-  grade->addWidget(Rotulo(QStringLiteral("Tipo : "), grupo), 0, 0);
+  grade->addWidget(Rotulo(QStringLiteral("Tipo : "), CmbTipoArquivo, grupo), 0, 0);
   grade->addWidget(CmbTipoArquivo, 0, 1);
-  grade->addWidget(Rotulo(QStringLiteral("Nome : "), grupo), 0, 2, Qt::AlignRight);
+  // The file's name is a display: its label is its buddy, not its accessible name.
+  auto* rotuloNome = new QLabel(QStringLiteral("Nome : "), grupo);
+  rotuloNome->setBuddy(lblArquivo);
+  grade->addWidget(rotuloNome, 0, 2, Qt::AlignRight);
   grade->addWidget(painelNome, 0, 3, 1, 6);
   grade->addWidget(BtnArquivo, 0, 9);
   grade->addWidget(lblQtde, 1, 0, 1, 2);
-  grade->addWidget(Rotulo(QStringLiteral("Linha inicial : "), grupo), 1, 2, Qt::AlignRight);
+  grade->addWidget(Rotulo(QStringLiteral("Linha inicial : "), CmbLinha, grupo), 1, 2,
+                   Qt::AlignRight);
   grade->addWidget(CmbLinha, 1, 3);
-  grade->addWidget(Rotulo(QStringLiteral("Linha final : "), grupo), 1, 4, Qt::AlignRight);
+  grade->addWidget(Rotulo(QStringLiteral("Linha final : "), cmbLinhaFinal, grupo), 1, 4,
+                   Qt::AlignRight);
   grade->addWidget(cmbLinhaFinal, 1, 5);
   grade->addWidget(saida, 1, 6);
   grade->addWidget(CmdProcessar, 1, 8);
@@ -190,7 +213,7 @@ QWidget* TFrmConversor::CriaAreaPrevia() {
       Nomeia(new VisaoTexto(areaPrevia), "TXTArqTexto", QStringLiteral("Prévia do arquivo"));
   StgXls->hide();
   TXTArqTexto->hide();
-  PnlStatus = Nomeia(new QLabel(areaPrevia), "PnlStatus", QStringLiteral("Situação"));
+  PnlStatus = Mostrador("PnlStatus", QStringLiteral("Situação"), areaPrevia);
   PnlStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PnlStatus->setAlignment(Qt::AlignCenter);
   PnlStatus->setAutoFillBackground(true);
@@ -202,7 +225,7 @@ QWidget* TFrmConversor::CriaAreaPrevia() {
   leiaute->addWidget(areaPrevia, 1);
 
   auto* barra = new QHBoxLayout;
-  lblSelecao = Nomeia(new QLabel(painel), "lblSelecao", QStringLiteral("Trecho selecionado"));
+  lblSelecao = Mostrador("lblSelecao", QStringLiteral("Trecho selecionado"), painel);
   lblSelecao->setTextInteractionFlags(Qt::TextSelectableByMouse);
   BtnMarcarCampo = Botao(QStringLiteral("&Marcar no campo atual"), "BtnMarcarCampo", painel);
   BtnMarcarCampo->setToolTip(
@@ -215,18 +238,17 @@ QWidget* TFrmConversor::CriaAreaPrevia() {
 }
 
 QWidget* TFrmConversor::CriaAreaParametrizacao() {
-  GroupBox3 = new QGroupBox(QStringLiteral(" Parametrização : "));
-  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  GroupBox3 = Grupo(QStringLiteral(" Parametrização : "), "GroupBox3", nullptr);
   auto* leiaute = new QVBoxLayout(GroupBox3);
 
   auto* linha = new QHBoxLayout;
-  CmbArquivos = Nomeia(new QComboBox(GroupBox3), "CmbArquivos", QStringLiteral("Parametrização"));
+  CmbArquivos = Nomeia(new QComboBox(GroupBox3), "CmbArquivos", QString());
   CmbArquivos->setEditable(true);
   CmbArquivos->setInsertPolicy(QComboBox::NoInsert);
   CmbArquivos->setMinimumWidth(280);
   CmdSalvar = Botao(QStringLiteral("&Salvar Parametrização  "), "CmdSalvar", GroupBox3);
   CmdSalvar->setMinimumHeight(26);
-  linha->addWidget(Rotulo(QStringLiteral("Nome : "), GroupBox3));
+  linha->addWidget(Rotulo(QStringLiteral("Nome : "), CmbArquivos, GroupBox3));
   linha->addWidget(CmbArquivos);
   linha->addWidget(CmdSalvar);
   linha->addStretch(1);
@@ -242,7 +264,7 @@ QWidget* TFrmConversor::CriaAreaParametrizacao() {
 
   edtObservacao = Nomeia(new QLineEdit(GroupBox3), "edtObservacao", QStringLiteral("Observações"));
   leiaute->addWidget(edtObservacao);
-  lblAmostra = Nomeia(new QLabel(GroupBox3), "lblAmostra", QStringLiteral("Amostra do campo"));
+  lblAmostra = Mostrador("lblAmostra", QStringLiteral("Amostra do campo"), GroupBox3);
   leiaute->addWidget(lblAmostra);
   return GroupBox3;
 }

@@ -44,6 +44,9 @@ class TfrmShowMessage : public QDialog {
   void DefineBotoes(BotoesDialogo botoes);
   // The kind's picture; a picture that cannot be loaded leaves none.
   void CarregaImagem(TipoDialogo tipo);
+  // The kind's picture, and the kind as the screen readers' name of the dialog (an alert whose
+  // description is the text).
+  void DefineTipo(TipoDialogo tipo);
   void DefineTexto(const std::string& texto);
 
  protected:
