@@ -30,17 +30,21 @@ int Linhas(const QTableView& tabela) {
 
 class AcessoTabela;
 
-// A cell, or with `linha` -1 the title of its column; it follows its model row and logical
-// column while columns hide and show.
+// A cell of model row `linha` and logical column `coluna`; with `linha` -1 the title of its
+// column, with `coluna` -1 the header of its row, with both the corner. It follows its row and
+// column while columns hide and show; a hidden column's cells and title are invisible.
 class CelulaAcessivel : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   CelulaAcessivel(QTableView* tabelaDaCelula, int linhaModelo, int colunaLogica)
       : tabela(tabelaDaCelula), linha(linhaModelo), coluna(colunaLogica) {}
 
-  bool Titulo() const { return linha < 0; }
+  bool Titulo() const { return linha < 0 && coluna >= 0; }
+  bool Dados() const { return linha >= 0 && coluna >= 0; }
+  int Linha() const { return linha; }
+  int Coluna() const { return coluna; }
 
   void* interface_cast(QAccessible::InterfaceType tipo) override {
-    if (tipo == QAccessible::TableCellInterface && !Titulo())
+    if (tipo == QAccessible::TableCellInterface && Dados())
       return static_cast<QAccessibleTableCellInterface*>(this);
     return nullptr;
   }
@@ -60,28 +64,35 @@ class CelulaAcessivel : public QAccessibleInterface, public QAccessibleTableCell
 
   QString text(QAccessible::Text tipo) const override {
     if (!isValid() || (tipo != QAccessible::Name && tipo != QAccessible::Value)) return {};
-    if (Titulo()) {
-      if (tipo == QAccessible::Value) return {};
-      return tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
-    }
-    return Indice().data(Qt::DisplayRole).toString();
+    if (Dados()) return Indice().data(Qt::DisplayRole).toString();
+    if (tipo == QAccessible::Value || (linha < 0 && coluna < 0)) return {};
+    if (Titulo()) return tabela->model()->headerData(coluna, Qt::Horizontal).toString();
+    return tabela->model()->headerData(linha, Qt::Vertical).toString();
   }
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
-    if (!isValid()) return {};
+    if (!isValid() || (linha < 0 && coluna < 0)) return {};
     if (Titulo()) {
       const QHeaderView* titulos = tabela->horizontalHeader();
       const QRect local(titulos->sectionViewportPosition(coluna), 0, titulos->sectionSize(coluna),
                         titulos->height());
       return {titulos->viewport()->mapToGlobal(local.topLeft()), local.size()};
     }
+    if (coluna < 0) {
+      const QHeaderView* linhas = tabela->verticalHeader();
+      const QRect local(0, linhas->sectionViewportPosition(linha), linhas->width(),
+                        linhas->sectionSize(linha));
+      return {linhas->viewport()->mapToGlobal(local.topLeft()), local.size()};
+    }
     const QRect local = tabela->visualRect(Indice());
     return {tabela->viewport()->mapToGlobal(local.topLeft()), local.size()};
   }
 
   QAccessible::Role role() const override {
-    return Titulo() ? QAccessible::ColumnHeader : QAccessible::Cell;
+    if (Dados()) return QAccessible::Cell;
+    if (Titulo()) return QAccessible::ColumnHeader;
+    return linha < 0 ? QAccessible::Pane : QAccessible::RowHeader;
   }
 
   QAccessible::State state() const override {
@@ -91,9 +102,12 @@ class CelulaAcessivel : public QAccessibleInterface, public QAccessibleTableCell
       return estado;
     }
     const QRect area(tabela->viewport()->mapToGlobal(QPoint(0, 0)), tabela->viewport()->size());
-    if (tabela->isColumnHidden(coluna) || (!Titulo() && !area.intersects(rect())))
+    if ((coluna >= 0 && tabela->isColumnHidden(coluna)) ||
+        (coluna < 0 && !tabela->verticalHeader()->isVisible()) ||
+        (Dados() && !area.intersects(rect()))) {
       estado.invisible = true;
-    if (Titulo()) return estado;
+    }
+    if (!Dados()) return estado;
     estado.selectable = true;
     estado.focusable = true;
     estado.selected = isSelected();
@@ -158,30 +172,24 @@ class AcessoTabela : public QAccessibleWidget, public QAccessibleTableInterface 
     return celula;
   }
 
-  int childCount() const override {
-    const auto colunas = static_cast<int>(ColunasVisiveis(Tabela()).size());
-    return colunas * (Linhas(Tabela()) + 1);
+  // The children are laid out as Qt's own table lays them out (the corner, the titles, then per
+  // row its header and its cells, every model column in place), so the child a focus event of
+  // the view names is the focused cell; the columns hidden are there as invisible.
+  int Largura() const {
+    return Tabela().model() != nullptr ? Tabela().model()->columnCount() + 1 : 1;
   }
 
+  int childCount() const override { return Largura() * (Linhas(Tabela()) + 1); }
+
   QAccessibleInterface* child(int indice) const override {
-    const QList<int> colunas = ColunasVisiveis(Tabela());
-    if (colunas.isEmpty() || indice < 0 || indice >= childCount()) return nullptr;
-    const int linha = static_cast<int>(indice / colunas.size()) - 1;
-    return Celula(linha, colunas[indice % colunas.size()]);
+    if (indice < 0 || indice >= childCount()) return nullptr;
+    return Celula(indice / Largura() - 1, indice % Largura() - 1);
   }
 
   int indexOfChild(const QAccessibleInterface* filho) const override {
-    if (filho == nullptr || filho->parent() != this) return -1;
-    const auto colunas = static_cast<int>(ColunasVisiveis(Tabela()).size());
-    if (filho->role() == QAccessible::ColumnHeader) {
-      for (int k = 0; k < colunas; ++k) {
-        if (child(k) == filho) return k;
-      }
-      return -1;
-    }
-    auto* celula = const_cast<QAccessibleInterface*>(filho)->tableCellInterface();
-    if (celula == nullptr || celula->columnIndex() < 0) return -1;
-    return (celula->rowIndex() + 1) * colunas + celula->columnIndex();
+    const auto* celula = dynamic_cast<const CelulaAcessivel*>(filho);
+    if (celula == nullptr || filho->parent() != this) return -1;
+    return (celula->Linha() + 1) * Largura() + celula->Coluna() + 1;
   }
 
   QAccessibleInterface* childAt(int x, int y) const override {

@@ -354,20 +354,25 @@ class AcessibilidadeTeste : public QObject {
     QVERIFY(tabela != nullptr);
     QCOMPARE(tabela->columnCount(), mostradas.size());
     QCOMPARE(tabela->rowCount(), 51);
+    // Among the children, the titles of hidden columns are there as invisible only.
     QStringList titulos;
-    QStringList descricoes;
+    QStringList ocultos;
     for (int i = 0; i < acesso->childCount(); ++i) {
       QAccessibleInterface* filho = acesso->child(i);
-      if (filho->role() != QAccessible::ColumnHeader) continue;
-      QVERIFY(!filho->state().invisible);
-      titulos << filho->text(QAccessible::Name);
+      if (filho == nullptr || filho->role() != QAccessible::ColumnHeader) continue;
+      (filho->state().invisible ? ocultos : titulos) << filho->text(QAccessible::Name);
     }
+    QStringList descricoes;
     for (int k = 0; k < tabela->columnCount(); ++k)
       descricoes << tabela->columnDescription(k);
-    QCOMPARE(titulos, mostradas);
     QCOMPARE(descricoes, mostradas);
-    for (const QString& ausente : ausentes)
+    titulos.sort();
+    mostradas.sort();
+    QCOMPARE(titulos, mostradas);
+    for (const QString& ausente : ausentes) {
       QVERIFY2(!titulos.contains(ausente), qPrintable(ausente));
+      QVERIFY2(ocultos.contains(ausente), qPrintable(ausente));
+    }
 
     // A cell: its text, its place among the columns shown, its title; the table finds it back.
     QAccessibleInterface* celula = tabela->cellAt(0, 0);
@@ -378,7 +383,10 @@ class AcessibilidadeTeste : public QObject {
     QAccessibleTableCellInterface* dados = celula->tableCellInterface();
     QCOMPARE(dados->columnIndex(), 0);
     QCOMPARE(dados->rowIndex(), 0);
-    QCOMPARE(dados->columnHeaderCells().front()->text(QAccessible::Name), mostradas.front());
+    QCOMPARE(dados->columnHeaderCells().front()->text(QAccessible::Name), descricoes.front());
+    // The child a focus event of the view names (Qt's numbering) is that cell.
+    const int largura = grade->model()->columnCount() + 1;
+    QCOMPARE(acesso->child(largura + grade->horizontalHeader()->logicalIndex(0) + 1), celula);
     QCOMPARE(acesso->child(acesso->indexOfChild(celula)), celula);
     QCOMPARE(celula->parent(), acesso);
     QAccessibleInterface* ultima = tabela->cellAt(50, tabela->columnCount() - 1);
