@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 
 namespace versalto {
 
@@ -64,16 +65,47 @@ class ComboAcessivel : public QAccessibleWidget {
   QComboBox* Lista() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// The dynamic property that makes a window an alert.
+// The dynamic properties that make a window an alert and a label a display.
 constexpr const char* kAlerta = "versalto_alerta";
+constexpr const char* kMostrador = "versalto_mostrador";
+
+// A display is named by what it shows, nothing when it shows nothing (Qt would name an empty
+// label by its group's caption).
+class MostradorAcessivel : public QAccessibleWidget {
+ public:
+  explicit MostradorAcessivel(QLabel* mostrador)
+      : QAccessibleWidget(mostrador, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text tipo) const override {
+    if (tipo != QAccessible::Name) return QAccessibleWidget::text(tipo);
+    const auto* mostrador = static_cast<const QLabel*>(widget());
+    const bool rico =
+        mostrador->textFormat() == Qt::RichText ||
+        (mostrador->textFormat() == Qt::AutoText && Qt::mightBeRichText(mostrador->text()));
+    if (!rico) return mostrador->text();
+    QTextDocument documento;
+    documento.setHtml(mostrador->text());
+    return documento.toPlainText();
+  }
+};
 
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
   if (objeto->isWidgetType() && objeto->property(kAlerta).toBool())
     return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::AlertMessage);
+  if (auto* mostrador = qobject_cast<QLabel*>(objeto);
+      mostrador != nullptr && mostrador->property(kMostrador).toBool()) {
+    return new MostradorAcessivel(mostrador);
+  }
   if (classe == QLatin1String("QComboBox")) {
     if (auto* lista = qobject_cast<QComboBox*>(objeto)) return new ComboAcessivel(lista);
   }
   return nullptr;
+}
+
+// An interface made before (while the widget was built) would keep Qt's role and names.
+void RefazInterface(QWidget* controle) {
+  if (QAccessibleInterface* atual = QAccessible::queryAccessibleInterface(controle))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(atual));
 }
 
 }  // namespace
@@ -96,17 +128,17 @@ void LigaRotulo(QLabel* rotulo, QWidget* controle) {
 }
 
 void DescreveMostrador(QLabel* mostrador, const QString& descricao) {
+  InstalaAcessibilidade();
+  mostrador->setProperty(kMostrador, true);
   mostrador->setAccessibleName({});
   mostrador->setAccessibleDescription(descricao);
+  RefazInterface(mostrador);
 }
 
 void MarcaAlerta(QWidget* janela) {
   InstalaAcessibilidade();
   janela->setProperty(kAlerta, true);
-  // An interface Qt made before (while the window was built) would keep the dialog's role.
-  QAccessibleInterface* atual = QAccessible::queryAccessibleInterface(janela);
-  if (atual != nullptr && atual->role() != QAccessible::AlertMessage)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(atual));
+  RefazInterface(janela);
 }
 
 void AvisaAlerta(QWidget* janela) {

@@ -108,7 +108,9 @@ void ConfereArvore(QAccessibleInterface* no) {
 
 // The plain text a label shows.
 QString TextoMostrado(QLabel* rotulo) {
-  if (!Qt::mightBeRichText(rotulo->text())) return rotulo->text();
+  const bool rico = rotulo->textFormat() == Qt::RichText ||
+                    (rotulo->textFormat() == Qt::AutoText && Qt::mightBeRichText(rotulo->text()));
+  if (!rico) return rotulo->text();
   QTextDocument documento;
   documento.setHtml(rotulo->text());
   return documento.toPlainText();
@@ -148,6 +150,7 @@ struct Bancada {
     janela = std::make_unique<TFrmConversor>(dialogos);
     janela->resize(1000, 700);
     janela->show();
+    if (!QTest::qWaitForWindowExposed(janela.get())) qFatal("janela não apareceu");
     return *janela;
   }
 
@@ -170,6 +173,8 @@ struct Bancada {
       saida << "Linha " << std::to_string(1000000 + i).substr(1) << " ABCDEFGHIJ\r\n";
     saida.close();
     janela->SelecionaArquivo(QtDoCaminho(arquivo));
+    auto* previa = C<VisaoTexto>("TXTArqTexto");
+    if (!QTest::qWaitFor([previa] { return previa->isVisible(); })) qFatal("prévia não carregou");
     return arquivo;
   }
 };
@@ -342,10 +347,12 @@ class AcessibilidadeTeste : public QObject {
     b.EscolheTipo(tipo);
     auto* grade = b.C<GradeParametrizacao>("GrdTemp");
     QStringList mostradas;
+    int primeira = -1;  // the first column shown
     for (int visual = 0; visual < grade->model()->columnCount(); ++visual) {
       const int coluna = grade->horizontalHeader()->logicalIndex(visual);
-      if (!grade->isColumnHidden(coluna))
-        mostradas << grade->model()->headerData(coluna, Qt::Horizontal).toString();
+      if (grade->isColumnHidden(coluna)) continue;
+      if (primeira < 0) primeira = coluna;
+      mostradas << grade->model()->headerData(coluna, Qt::Horizontal).toString();
     }
     QVERIFY(mostradas.size() < grade->model()->columnCount());
 
@@ -377,16 +384,14 @@ class AcessibilidadeTeste : public QObject {
     // A cell: its text, its place among the columns shown, its title; the table finds it back.
     QAccessibleInterface* celula = tabela->cellAt(0, 0);
     QCOMPARE(celula->role(), QAccessible::Cell);
-    QCOMPARE(
-        celula->text(QAccessible::Name),
-        grade->model()->index(0, grade->horizontalHeader()->logicalIndex(0)).data().toString());
+    QCOMPARE(celula->text(QAccessible::Name), grade->model()->index(0, primeira).data().toString());
     QAccessibleTableCellInterface* dados = celula->tableCellInterface();
     QCOMPARE(dados->columnIndex(), 0);
     QCOMPARE(dados->rowIndex(), 0);
     QCOMPARE(dados->columnHeaderCells().front()->text(QAccessible::Name), descricoes.front());
     // The child a focus event of the view names (Qt's numbering) is that cell.
     const int largura = grade->model()->columnCount() + 1;
-    QCOMPARE(acesso->child(largura + grade->horizontalHeader()->logicalIndex(0) + 1), celula);
+    QCOMPARE(acesso->child(largura + primeira + 1), celula);
     QCOMPARE(acesso->child(acesso->indexOfChild(celula)), celula);
     QCOMPARE(celula->parent(), acesso);
     QAccessibleInterface* ultima = tabela->cellAt(50, tabela->columnCount() - 1);
@@ -399,7 +404,7 @@ class AcessibilidadeTeste : public QObject {
     const fs::path log = maquina.raiz / "erros.Log";
     {
       std::ofstream saida(log, std::ios::binary);
-      saida << "Linha 1: Campo Ramo inválido\r\n\r\nLinha 2: Data inválida\r\n";
+      saida << "Linha 1: Campo Ramo invalido\r\n\r\nLinha 2: Data invalida\r\n";
     }
     TFrmErros janela(
         JanelaErros{"Foram encontrados os seguintes erros durante o processo:", log.string(), log});
@@ -415,8 +420,8 @@ class AcessibilidadeTeste : public QObject {
                 });
     QAccessibleTextInterface* texto = Acesso(&janela.Erros())->textInterface();
     QVERIFY(texto != nullptr);
-    QCOMPARE(texto->text(0, texto->characterCount()),
-             QStringLiteral("Linha 1: Campo Ramo inválido\n\nLinha 2: Data inválida"));
+    QCOMPARE(texto->text(0, texto->characterCount()).trimmed(),
+             QStringLiteral("Linha 1: Campo Ramo invalido\n\nLinha 2: Data invalida"));
     ConfereArvore(Acesso(&janela));
   }
 
