@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <string>
 
+#include "model/QtAcessoGrade.h"
 #include "model/QtDelegadoGrade.h"
 #include "support/QtControles.h"
 #include "support/QtTexto.h"
@@ -84,6 +85,7 @@ TeclaGrade ClasseDaTecla(const QKeyEvent& evento, char& caractere) {
 GradeParametrizacao::GradeParametrizacao(QWidget* pai) : QTableView(pai) {
   setObjectName(QStringLiteral("GrdTemp"));
   setAccessibleName(QStringLiteral("Parametrização"));
+  AcompanhaColunasVisiveis(this);
   setItemDelegate(new DelegadoGrade(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -15,6 +15,7 @@
 #include "source/previa/Previa.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/ArquivoTexto.h"
+#include "support/QtAcesso.h"
 #include "support/QtControles.h"
 #include "support/QtTela.h"
 #include "support/QtTexto.h"
@@ -96,7 +97,9 @@ TFrmErros::TFrmErros(const JanelaErros& janelaErros, std::shared_ptr<const Previ
   lblLog->adjustSize();
   txtLog = new QLineEdit(TextoQt(janela.caminhoLog), GroupBox1);
   txtLog->setObjectName(QStringLiteral("txtLog"));
-  txtLog->setAccessibleName(QStringLiteral("Arquivo de log salvo em"));
+  LigaRotulo(lblLog, txtLog);
+  // The title says what the list is: screen readers read it as the list's label.
+  lblTitulo->setBuddy(TxtErros);
   txtLog->setReadOnly(true);
   // txtlogEnter: the path is read from its start.
   txtLog->setCursorPosition(0);

@@ -24,6 +24,7 @@
 #include "source/previa/QtModeloLinhas.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/FormSeparador.h"
+#include "support/QtAcesso.h"
 #include "support/QtRotuloElidido.h"
 #include "support/QtTexto.h"
 #include "support/TiposArquivo.h"
@@ -64,13 +65,34 @@ QComboBox* ListaDeLinhas(const char* nome, const QString& acessivel, bool digita
   return lista;
 }
 
-QLabel* Rotulo(const QString& texto, QWidget* pai) {
-  return new QLabel(texto, pai);
+// A label that names `controle` (its buddy) for the keyboard and the screen readers.
+QLabel* Rotulo(const QString& texto, QWidget* controle, QWidget* pai) {
+  auto* rotulo = new QLabel(texto, pai);
+  LigaRotulo(rotulo, controle);
+  return rotulo;
+}
+
+// A label that shows a text of the program's (a file name, a total, a status): screen readers
+// read what it shows, and `descricao` says what that is.
+QLabel* Mostrador(const char* nome, const QString& descricao, QWidget* pai) {
+  auto* mostrador = new QLabel(pai);
+  mostrador->setObjectName(QString::fromLatin1(nome));
+  DescreveMostrador(mostrador, descricao);
+  return mostrador;
+}
+
+// A group box announced by its caption without the blanks and the colon around it.
+QGroupBox* Grupo(const QString& legenda, const char* nome, QWidget* pai) {
+  auto* grupo = new QGroupBox(legenda, pai);
+  grupo->setObjectName(QString::fromLatin1(nome));
+  grupo->setAccessibleName(NomeDoRotulo(legenda));
+  return grupo;
 }
 
 }  // namespace
 
 void TFrmConversor::CriaControles() {
+  InstalaAcessibilidade();
   QFont fonte(QStringLiteral("Tahoma"));
   fonte.setStyleHint(QFont::SansSerif);
   fonte.setPixelSize(11);
@@ -94,8 +116,9 @@ void TFrmConversor::CriaControles() {
   leiaute->addWidget(divisor, 1);
   setCentralWidget(centro);
 
-  lblInformacaoArquivo = Nomeia(new RotuloElidido(this), "lblInformacaoArquivo",
-                                QStringLiteral("Informações do arquivo"));
+  lblInformacaoArquivo = new RotuloElidido(this);
+  lblInformacaoArquivo->setObjectName(QStringLiteral("lblInformacaoArquivo"));
+  DescreveMostrador(lblInformacaoArquivo, QStringLiteral("Informações do arquivo"));
   statusBar()->addWidget(lblInformacaoArquivo, 1);
 
   CriaDlgArquivo();
@@ -115,13 +138,11 @@ void TFrmConversor::CriaDlgArquivo() {
 }
 
 QWidget* TFrmConversor::CriaAreaArquivo() {
-  auto* grupo = new QGroupBox(QStringLiteral(" Arquivo : "));
-  grupo->setObjectName(QStringLiteral("GroupBox1"));
+  auto* grupo = Grupo(QStringLiteral(" Arquivo : "), "GroupBox1", nullptr);
   auto* leiaute = new QVBoxLayout(grupo);
   leiaute->setSpacing(4);
 
-  CmbTipoArquivo =
-      Nomeia(new QComboBox(grupo), "CmbTipoArquivo", QStringLiteral("Tipo de arquivo"));
+  CmbTipoArquivo = Nomeia(new QComboBox(grupo), "CmbTipoArquivo", QString());
   for (const DescricaoTipoArquivo& tipo : kTiposArquivo)
     CmbTipoArquivo->addItem(TextoQt(tipo.legenda));
   CmbTipoArquivo->setMinimumWidth(170);
@@ -132,7 +153,7 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   painelNome->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* leiauteNome = new QHBoxLayout(painelNome);
   leiauteNome->setContentsMargins(2, 1, 2, 1);
-  lblArquivo = Nomeia(new QLabel(painelNome), "lblArquivo", QStringLiteral("Nome"));
+  lblArquivo = Mostrador("lblArquivo", QStringLiteral("Nome do arquivo"), painelNome);
   lblArquivo->setTextInteractionFlags(Qt::NoTextInteraction);
   lblArquivo->setMinimumWidth(120);
   lblArquivo->setToolTip(QStringLiteral("Clique duas vezes para escolher o arquivo."));
@@ -144,15 +165,13 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   TxtArquivo->hide();
   BtnArquivo = Botao(QStringLiteral("Procurar"), "BtnArquivo", grupo);
 
-  lblQtde = Nomeia(new QLabel(grupo), "lblQtde", QStringLiteral("Total de registros"));
+  lblQtde = Mostrador("lblQtde", QStringLiteral("Total de registros"), grupo);
   lblQtde->setMinimumWidth(120);
   modeloLinhas = new ModeloLinhas(this);
-  CmbLinha = ListaDeLinhas("CmbLinha", QStringLiteral("Linha inicial"), true, modeloLinhas, grupo);
-  cmbLinhaFinal =
-      ListaDeLinhas("cmbLinhaFinal", QStringLiteral("Linha final"), false, modeloLinhas, grupo);
+  CmbLinha = ListaDeLinhas("CmbLinha", QString(), true, modeloLinhas, grupo);
+  cmbLinhaFinal = ListaDeLinhas("cmbLinhaFinal", QString(), false, modeloLinhas, grupo);
 
-  auto* saida = new QGroupBox(QStringLiteral(" Gerar : "), grupo);
-  saida->setObjectName(QStringLiteral("GrpSaida"));
+  auto* saida = Grupo(QStringLiteral(" Gerar : "), "GrpSaida", grupo);
   // One above the other: side by side they would not leave the row room on a small screen.
   auto* leiauteSaida = new QVBoxLayout(saida);
   leiauteSaida->setContentsMargins(8, 0, 8, 2);
@@ -173,19 +192,22 @@ QWidget* TFrmConversor::CriaAreaArquivo() {
   // Two rows, each short enough for a small screen (1024 x 768, or 1366 x 768 at 150%): the
   // name's panel takes what the first row leaves, a stretch what the second leaves.
   auto* primeira = new QHBoxLayout;
-  primeira->addWidget(Rotulo(QStringLiteral("Tipo : "), grupo));
+  primeira->addWidget(Rotulo(QStringLiteral("Tipo : "), CmbTipoArquivo, grupo));
   primeira->addWidget(CmbTipoArquivo);
   primeira->addSpacing(6);
-  primeira->addWidget(Rotulo(QStringLiteral("Nome : "), grupo));
+  // The file's name is a display: its label is its buddy, not its accessible name.
+  auto* rotuloNome = new QLabel(QStringLiteral("Nome : "), grupo);
+  rotuloNome->setBuddy(lblArquivo);
+  primeira->addWidget(rotuloNome);
   primeira->addWidget(painelNome, 1);
   primeira->addWidget(BtnArquivo);
   primeira->addSpacing(6);
   primeira->addWidget(lblQtde);
   auto* segunda = new QHBoxLayout;
-  segunda->addWidget(Rotulo(QStringLiteral("Linha inicial : "), grupo));
+  segunda->addWidget(Rotulo(QStringLiteral("Linha inicial : "), CmbLinha, grupo));
   segunda->addWidget(CmbLinha);
   segunda->addSpacing(6);
-  segunda->addWidget(Rotulo(QStringLiteral("Linha final : "), grupo));
+  segunda->addWidget(Rotulo(QStringLiteral("Linha final : "), cmbLinhaFinal, grupo));
   segunda->addWidget(cmbLinhaFinal);
   segunda->addSpacing(6);
   segunda->addWidget(saida);
@@ -211,7 +233,7 @@ QWidget* TFrmConversor::CriaAreaPrevia() {
       Nomeia(new VisaoTexto(areaPrevia), "TXTArqTexto", QStringLiteral("Prévia do arquivo"));
   StgXls->hide();
   TXTArqTexto->hide();
-  PnlStatus = Nomeia(new QLabel(areaPrevia), "PnlStatus", QStringLiteral("Situação"));
+  PnlStatus = Mostrador("PnlStatus", QStringLiteral("Situação"), areaPrevia);
   PnlStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PnlStatus->setAlignment(Qt::AlignCenter);
   PnlStatus->setAutoFillBackground(true);
@@ -223,7 +245,7 @@ QWidget* TFrmConversor::CriaAreaPrevia() {
   leiaute->addWidget(areaPrevia, 1);
 
   auto* barra = new QHBoxLayout;
-  lblSelecao = Nomeia(new QLabel(painel), "lblSelecao", QStringLiteral("Trecho selecionado"));
+  lblSelecao = Mostrador("lblSelecao", QStringLiteral("Trecho selecionado"), painel);
   lblSelecao->setTextInteractionFlags(Qt::TextSelectableByMouse);
   BtnMarcarCampo = Botao(QStringLiteral("&Marcar no campo atual"), "BtnMarcarCampo", painel);
   BtnMarcarCampo->setToolTip(
@@ -236,18 +258,17 @@ QWidget* TFrmConversor::CriaAreaPrevia() {
 }
 
 QWidget* TFrmConversor::CriaAreaParametrizacao() {
-  GroupBox3 = new QGroupBox(QStringLiteral(" Parametrização : "));
-  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  GroupBox3 = Grupo(QStringLiteral(" Parametrização : "), "GroupBox3", nullptr);
   auto* leiaute = new QVBoxLayout(GroupBox3);
 
   auto* linha = new QHBoxLayout;
-  CmbArquivos = Nomeia(new QComboBox(GroupBox3), "CmbArquivos", QStringLiteral("Parametrização"));
+  CmbArquivos = Nomeia(new QComboBox(GroupBox3), "CmbArquivos", QString());
   CmbArquivos->setEditable(true);
   CmbArquivos->setInsertPolicy(QComboBox::NoInsert);
   CmbArquivos->setMinimumWidth(280);
   CmdSalvar = Botao(QStringLiteral("&Salvar Parametrização  "), "CmdSalvar", GroupBox3);
   CmdSalvar->setMinimumHeight(26);
-  linha->addWidget(Rotulo(QStringLiteral("Nome : "), GroupBox3));
+  linha->addWidget(Rotulo(QStringLiteral("Nome : "), CmbArquivos, GroupBox3));
   linha->addWidget(CmbArquivos);
   // The name box's mark of changes not saved; the name itself never carries it.
   lblAlterada = Nomeia(new QLabel(QStringLiteral("* Alterada, não salva"), GroupBox3),
@@ -268,7 +289,7 @@ QWidget* TFrmConversor::CriaAreaParametrizacao() {
 
   edtObservacao = Nomeia(new QLineEdit(GroupBox3), "edtObservacao", QStringLiteral("Observações"));
   leiaute->addWidget(edtObservacao);
-  lblAmostra = Nomeia(new QLabel(GroupBox3), "lblAmostra", QStringLiteral("Amostra do campo"));
+  lblAmostra = Mostrador("lblAmostra", QStringLiteral("Amostra do campo"), GroupBox3);
   leiaute->addWidget(lblAmostra);
   return GroupBox3;
 }

@@ -25,6 +25,7 @@
 #include "source/previa/QtGradePrevia.h"
 #include "source/previa/QtVisaoTexto.h"
 #include "support/MostraFalha.h"
+#include "support/QtAcesso.h"
 #include "support/QtRotuloElidido.h"
 #include "support/QtTexto.h"
 #include "support/Regional.h"
@@ -45,7 +46,7 @@ bool TFrmConversor::EmConversao() const {
 void TFrmConversor::CriaControlesConversao() {
   lblArquivosGerados = new RotuloElidido(this);
   lblArquivosGerados->setObjectName(QStringLiteral("lblArquivosGerados"));
-  lblArquivosGerados->setAccessibleName(QStringLiteral("Arquivos gerados"));
+  DescreveMostrador(lblArquivosGerados, QStringLiteral("Arquivos gerados"));
   lblArquivosGerados->setTextInteractionFlags(Qt::TextSelectableByMouse);
   BtnPastaSaida = new QPushButton(QStringLiteral("Abrir pasta de saída"), this);
   BtnPastaSaida->setObjectName(QStringLiteral("BtnPastaSaida"));

@@ -17,7 +17,9 @@
 #include <string_view>
 
 #include "support/Erros.h"
+#include "support/NomeTipoDialogo.h"
 #include "support/Plataforma.h"
+#include "support/QtAcesso.h"
 #include "support/QtTela.h"
 #include "support/QtTexto.h"
 #include "support/Skin.h"
@@ -118,7 +120,7 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda, i
 int MostraDialogo(const std::string& texto, TipoDialogo tipo, BotoesDialogo botoes) {
   TfrmShowMessage dialogo(QApplication::activeWindow());
   dialogo.DefineBotoes(botoes);
-  dialogo.CarregaImagem(tipo);
+  dialogo.DefineTipo(tipo);
   dialogo.DefineTexto(texto);
   CabeNaTela(&dialogo);
   return dialogo.exec();
@@ -146,6 +148,7 @@ void DefineBipe(std::function<void()> bipe) {
 TfrmShowMessage::TfrmShowMessage(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowStaysOnTopHint) {
+  MarcaAlerta(this);
   setObjectName(QStringLiteral("frmShowMessage"));
   setWindowTitle(TituloDialogos());
   setFixedSize(kTamanhoDialogo);
@@ -177,6 +180,7 @@ void TfrmShowMessage::CriaControles() {
 
   Memo = new QPlainTextEdit(this);
   Memo->setObjectName(QStringLiteral("Memo"));
+  Memo->setAccessibleName(QStringLiteral("Mensagem"));
   Memo->setGeometry(kLugarMemo);
   Memo->setFrameShape(QFrame::NoFrame);
   Memo->setReadOnly(true);
@@ -284,12 +288,19 @@ void TfrmShowMessage::CarregaImagem(TipoDialogo tipo) {
   Image->resize(imagem.deviceIndependentSize().toSize());
 }
 
+void TfrmShowMessage::DefineTipo(TipoDialogo tipo) {
+  CarregaImagem(tipo);
+  // What the picture shows, a screen reader says.
+  setAccessibleName(TextoQt(NomeDoTipoDialogo(tipo)));
+}
+
 void TfrmShowMessage::DefineTexto(const std::string& texto) {
   // CR LF, a lone CR and a lone LF each start a line.
   QString linhas = TextoQt(texto);
   linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   linhas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   Memo->setPlainText(linhas);
+  setAccessibleDescription(linhas);
   AjustaAoTexto();
 }
 
@@ -319,6 +330,9 @@ void TfrmShowMessage::AjustaAoTexto() {
 
 bool TfrmShowMessage::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
+    case QEvent::Show:
+      if (objeto == this) AvisaAlerta(this);
+      return false;
     case QEvent::KeyPress: {
       // A key event goes to the focus widget first and then up to its parents: sound once.
       QWidget* foco = QApplication::focusWidget();

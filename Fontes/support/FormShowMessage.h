@@ -49,6 +49,9 @@ class TfrmShowMessage : public QDialog {
   void DefineBotoes(BotoesDialogo botoes);
   // The kind's picture; a picture that cannot be loaded leaves none.
   void CarregaImagem(TipoDialogo tipo);
+  // The kind's picture, and the kind as the screen readers' name of the dialog (an alert whose
+  // description is the text).
+  void DefineTipo(TipoDialogo tipo);
   // The text, with the dialog grown to show it whole (or scrolling where the screen is too small).
   void DefineTexto(const std::string& texto);
 

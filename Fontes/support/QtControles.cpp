@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <string>
 
+#include "support/QtAcesso.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -77,10 +78,7 @@ QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& legenda, G
 
 QLabel* CriaRotulo(QWidget* pai, const QString& legenda, QWidget* controle) {
   auto* rotulo = new QLabel(legenda, pai);
-  rotulo->setBuddy(controle);
-  QString nome = legenda.trimmed();
-  if (nome.endsWith(QLatin1Char(':'))) nome.chop(1);
-  controle->setAccessibleName(nome.trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+  LigaRotulo(rotulo, controle);
   return rotulo;
 }
 

@@ -218,14 +218,15 @@ class FormConversorTeste : public QObject {
     Bancada b;
     TFrmConversor& janela = b.Abre();
     for (const char* nome :
-         {"CmbTipoArquivo",  "lblArquivo",    "BtnArquivo",      "lblQtde",
-          "CmbLinha",        "cmbLinhaFinal", "rbtLayoutPadrao", "rbtXmlOutros",
-          "CmdProcessar",    "CmdSair",       "StgXls",          "TXTArqTexto",
-          "PnlStatus",       "CmbArquivos",   "CmdSalvar",       "GrdTemp",
-          "BtnEditCondicao", "BtnEditFormat", "edtObservacao",   "btnInterromperProcessamento",
-          "Gauge1"}) {
+         {"CmbTipoArquivo", "BtnArquivo", "CmbLinha", "cmbLinhaFinal", "rbtLayoutPadrao",
+          "rbtXmlOutros", "CmdProcessar", "CmdSair", "StgXls", "TXTArqTexto", "CmbArquivos",
+          "CmdSalvar", "GrdTemp", "BtnEditCondicao", "BtnEditFormat", "edtObservacao",
+          "btnInterromperProcessamento", "Gauge1"}) {
       QVERIFY2(!Controle<QWidget>(janela, nome)->accessibleName().isEmpty(), nome);
     }
+    // The displays are read by what they show; their description says what that is.
+    for (const char* nome : {"lblArquivo", "lblQtde", "PnlStatus"})
+      QVERIFY2(!Controle<QWidget>(janela, nome)->accessibleDescription().isEmpty(), nome);
     QCOMPARE(Controle<QGroupBox>(janela, "GroupBox3")->title(),
              QStringLiteral(" Parametrização : "));
     QCOMPARE(Controle<QPushButton>(janela, "CmdSalvar")->text(),

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "source/previa/QtAcessoVisaoTexto.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -46,6 +47,7 @@ VisaoTexto::VisaoTexto(QWidget* pai) : QAbstractScrollArea(pai) {
   rolagem.setInterval(kIntervaloRolagemMs);
   connect(&rolagem, &QTimer::timeout, this, &VisaoTexto::RolaParaOMouse);
   AtualizaMedidas();
+  AcompanhaLeitorTela(this);
 }
 
 void VisaoTexto::MostraPrevia(std::shared_ptr<const Previa> nova, TipoArquivo tipoArquivo) {

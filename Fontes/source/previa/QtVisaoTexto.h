@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "source/previa/LeituraSelecao.h"
 #include "source/previa/Previa.h"
@@ -45,6 +46,8 @@ class VisaoTexto : public QAbstractScrollArea {
 
   // The read-out of the current selection; nullopt when nothing is selected.
   std::optional<LeituraSelecao> Selecao() const;
+  // The caret, where the selection ends: the line and the characters before it (0-based).
+  std::pair<int64_t, int64_t> PosicaoCursor() const { return {cursor.linha, cursor.coluna}; }
 
   // Where the character at line `linha`, column `coluna` (both 0-based) is drawn: the middle of
   // its left edge, in viewport coordinates.
