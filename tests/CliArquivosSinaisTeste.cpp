@@ -279,8 +279,9 @@ TEST_F(CliArquivosSinais, SaidaCheiaFazOComandoFalhar) {
   EXPECT_EQ(Visiveis(Cnv()).size(), 1u);
 }
 
-// A write refused by the system (here the file-size limit) names the file the user would look
-// for, in Portuguese, and leaves nothing behind.
+// A write refused by the system (here the file-size limit, with SIGXFSZ as the shell leaves it:
+// ending the program) names the file the user would look for, in Portuguese, and leaves nothing
+// behind.
 TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
   const std::string simples = Conteudo(kFixtures / "simples.txt");
   const fs::path fonte = raiz / "cem.txt";
@@ -293,12 +294,10 @@ TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
   ::getrlimit(RLIMIT_FSIZE, &antes);
   struct rlimit pequeno = antes;
   pequeno.rlim_cur = 20000;  // the logs and parametrizations fit, the 100 lines of 571 do not
-  ::signal(SIGXFSZ, SIG_IGN);
   ::setrlimit(RLIMIT_FSIZE, &pequeno);
   Resultado r =
       Executa(Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", fonte}));
   ::setrlimit(RLIMIT_FSIZE, &antes);
-  ::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(
       r.erros.find("Não foi possível gravar o arquivo '" + pasta.string() + "/../cnv/Versalto_"),
@@ -309,6 +308,7 @@ TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
       << r.erros;
   EXPECT_EQ(r.erros.find(".Versalto_"), std::string::npos) << r.erros;
   EXPECT_EQ(NomesNaPasta(Cnv()), std::vector<std::string>{});
+  EXPECT_EQ(Ocultos(Log()), std::vector<std::string>{});
 }
 
 TEST_F(CliArquivosSinais, CaracteresDeControleEscapadosNoTerminal) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <thread>
@@ -95,6 +96,10 @@ void DefineNomeComputador(std::optional<std::string> nome) {
 
 void DefineRedePresente(std::optional<bool> presente) {
   RedeDefinida() = presente;
+}
+
+void GravacaoAlemDoLimiteFalha() {
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 DataHora Agora() {

@@ -34,6 +34,10 @@ bool RedePresente();
 void DefineNomeComputador(std::optional<std::string> nome);
 void DefineRedePresente(std::optional<bool> presente);
 
+// A write past the file-size limit (ulimit -f) fails with EFBIG, said as any other write
+// failure, instead of ending the program at once with SIGXFSZ and leaving its temporaries.
+void GravacaoAlemDoLimiteFalha();
+
 // The local date and time now, to the second.
 DataHora Agora();
 // Replaces the clock (tests); an empty function restores the machine's clock.
