@@ -311,6 +311,21 @@ TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
   EXPECT_EQ(Ocultos(Log()), std::vector<std::string>{});
 }
 
+// A general log that cannot be written (a file in its folder's place) no longer refuses the
+// run: it is said once on standard error, and the conversion goes on.
+TEST_F(CliArquivosSinais, LogGeralQueNaoPodeSerGravadoEDitoUmaVez) {
+  std::ofstream(raiz / "Log") << "um arquivo no lugar da pasta do log geral";
+  Resultado r = Executa(Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo",
+                                   (kFixtures / "simples.txt").string()}));
+  EXPECT_EQ(r.status, 1) << r.erros;
+  const std::string aviso = "O programa continua; os eventos que não puderem ser gravados";
+  std::size_t primeiro = r.erros.find(aviso);
+  EXPECT_NE(primeiro, std::string::npos) << r.erros;
+  EXPECT_EQ(r.erros.find(aviso, primeiro + 1), std::string::npos) << r.erros;
+  EXPECT_EQ(Visiveis(Cnv()).size(), 1u);
+  EXPECT_NE(r.saida.find("Conversão realizada com SUCESSO."), std::string::npos) << r.saida;
+}
+
 TEST_F(CliArquivosSinais, CaracteresDeControleEscapadosNoTerminal) {
   const fs::path texto = raiz / "controle.txt";
   std::ofstream(texto, std::ios::binary) << "\"a\x1b]0;t\x07\x9dz\";b\r\n";

@@ -59,7 +59,7 @@ void TFrmConversor::FormCreate() {
   // The message dialogs take their caption from the application's name.
   QGuiApplication::setApplicationDisplayName(titulo);
   try {
-    PreparaPastasIniciais();
+    PreparaPastasIniciais(dialogos);
     filtroDialogo.clear();
     // Making the kinds' folders leaves the last kind selected, until the initial load.
     CmbTipoArquivo->setCurrentIndex(CmbTipoArquivo->count() - 1);
