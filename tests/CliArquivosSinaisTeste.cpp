@@ -311,6 +311,32 @@ TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
   EXPECT_EQ(Ocultos(Log()), std::vector<std::string>{});
 }
 
+// XML documents on a disk that refuses them (here each document passes the file-size limit):
+// the run stops at the first one, fails, and says so, with what it published (nothing), instead
+// of counting every record as one in error.
+TEST_F(CliArquivosSinais, XmlParaNoPrimeiroDocumentoRecusado) {
+  std::ofstream(pasta / "template_xml_outros.txt", std::ios::app)
+      << "<!-- " << std::string(3000, 'x') << " -->\r\n";
+  struct rlimit antes {};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  struct rlimit pequeno = antes;
+  pequeno.rlim_cur = 2500;  // the logs fit, a document does not
+  ::setrlimit(RLIMIT_FSIZE, &pequeno);
+  Resultado r = Executa(
+      Converter({"--tipo", "simples", "--parametrizacao", (kFixtures / "Simples.xml").string(),
+                 "--arquivo", (kFixtures / "simples.txt").string(), "--saida", "xml"}));
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  EXPECT_EQ(r.status, 2) << r.erros;
+  EXPECT_NE(r.erros.find("_001.XML': o arquivo passou do tamanho que o disco aceita."),
+            std::string::npos)
+      << r.erros;
+  EXPECT_NE(r.erros.find("A conversão parou no registro da linha "), std::string::npos) << r.erros;
+  EXPECT_NE(r.erros.find(".\nNenhum documento XML foi gravado nesta conversão."), std::string::npos)
+      << r.erros;
+  EXPECT_EQ(r.saida, "");
+  EXPECT_EQ(NomesNaPasta(Cnv()), std::vector<std::string>{});
+}
+
 // A general log that cannot be written (a file in its folder's place) no longer refuses the
 // run: it is said once on standard error, and the conversion goes on.
 TEST_F(CliArquivosSinais, LogGeralQueNaoPodeSerGravadoEDitoUmaVez) {

@@ -115,7 +115,7 @@ std::filesystem::path CaminhoLogErro(std::string_view tipo) {
 }
 
 // A few short attempts, then FalhaArquivo: a read-only folder never hangs a run; the dialog's
-// log writer swallows the failure, the command line reports it.
+// log writer and the start say the failure once (AvisaFalhaLogGeral) and go on.
 void AbreLogGeral(ArquivoLog& arquivo, std::string_view nomeBase) {
   std::filesystem::path caminho;
   std::string motivo;
