@@ -566,5 +566,23 @@ TEST_F(ConversorTeste, XmlSemNenhumDocumentoGravadoDizQueNenhumFoi) {
   EXPECT_EQ(conversor.Execucao().totalRegistros, 1);
 }
 
+// Any other failure of an XML run that had published documents (here its error report, with
+// P/Log gone) says what was published too.
+TEST_F(ConversorTeste, XmlQueFalhaDepoisDeGravarDizOQueGravou) {
+  FonteDe(3);
+  Modelo("<d>[Numero]</d>");
+  std::filesystem::remove_all(maquina.pasta / "Log");
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  std::string mensagem = MensagemDaFalha([&] { conversor.Converte(); });
+  EXPECT_NE(mensagem.find("Versalto_Log_Erros_"), std::string::npos) << mensagem;
+  EXPECT_TRUE(mensagem.ends_with(
+      T(".\r\rDocumentos XML gravados nesta conversão: 2, de Versalto_110425_102030_001.XML a "
+        "Versalto_110425_102030_002.XML (o último, do registro da linha 3).\r"
+        "Para continuar sem duplicar documentos, converta a partir do registro seguinte."_cp)))
+      << mensagem;
+  EXPECT_EQ(mensagem.find("parou"), std::string::npos) << mensagem;
+  EXPECT_EQ(Cnv().size(), 2u);
+}
+
 }  // namespace
 }  // namespace versalto
