@@ -1,7 +1,12 @@
 #include "output/ArquivoNovo.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -125,6 +130,47 @@ TEST(ArquivoTemporario, FalhaNomeiaOArquivoDoUsuario) {
                                          (semPasta / "Doc_102030_7.XML").string() +
                                          std::string("': o arquivo ou a pasta não existe."_cp));
   }
+}
+
+// A file of a batch stays locked until it has its name, as every temporary while its run holds
+// it: another run's clean-up never takes it for a dead run's.
+TEST(LoteArquivosNovos, PendentesFicamTravadosAteGanharNome) {
+  AmbienteMaquina maquina;
+  Serie serie;
+  LoteArquivosNovos lote(maquina.pasta, serie.Nomes());
+  lote.Grava(Nomeador(1), 1, "um");
+  lote.Grava(Nomeador(2), 2, "dois");
+  auto travado = [](const std::filesystem::path& arquivo) {
+    int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+    bool preso = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return preso;
+  };
+  ASSERT_EQ(Ocultos(maquina.pasta).size(), 2u);
+  for (const std::string& oculto : Ocultos(maquina.pasta))
+    EXPECT_TRUE(travado(maquina.pasta / oculto)) << oculto;
+
+  lote.Nomeia();
+  for (const std::string& nome : NomesNaPasta(maquina.pasta))
+    EXPECT_FALSE(travado(maquina.pasta / nome)) << nome;
+}
+
+// What a batch published, for a run that stops to say: how many, the first and the last name,
+// and the origin of the last.
+TEST(LoteArquivosNovos, ContaOQueNomeou) {
+  AmbienteMaquina maquina;
+  Serie serie;
+  LoteArquivosNovos lote(maquina.pasta, serie.Nomes());
+  lote.Grava(Nomeador(1), 1, "um", 3);
+  lote.Nomeia();
+  lote.Grava(Nomeador(2), 2, "dois", 7);
+  lote.Grava(Nomeador(3), 3, "tres", 9);
+  EXPECT_EQ(lote.Nomeados().quantidade, 1);
+  lote.Nomeia();
+  EXPECT_EQ(lote.Nomeados().quantidade, 3);
+  EXPECT_EQ(lote.Nomeados().primeiro, "Doc_102030_1.XML");
+  EXPECT_EQ(lote.Nomeados().ultimo, "Doc_102030_3.XML");
+  EXPECT_EQ(lote.Nomeados().origemUltimo, 9);
 }
 
 }  // namespace

@@ -279,8 +279,9 @@ TEST_F(CliArquivosSinais, SaidaCheiaFazOComandoFalhar) {
   EXPECT_EQ(Visiveis(Cnv()).size(), 1u);
 }
 
-// A write refused by the system (here the file-size limit) names the file the user would look
-// for, in Portuguese, and leaves nothing behind.
+// A write refused by the system (here the file-size limit, with SIGXFSZ as the shell leaves it:
+// ending the program) names the file the user would look for, in Portuguese, and leaves nothing
+// behind.
 TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
   const std::string simples = Conteudo(kFixtures / "simples.txt");
   const fs::path fonte = raiz / "cem.txt";
@@ -293,12 +294,10 @@ TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
   ::getrlimit(RLIMIT_FSIZE, &antes);
   struct rlimit pequeno = antes;
   pequeno.rlim_cur = 20000;  // the logs and parametrizations fit, the 100 lines of 571 do not
-  ::signal(SIGXFSZ, SIG_IGN);
   ::setrlimit(RLIMIT_FSIZE, &pequeno);
   Resultado r =
       Executa(Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", fonte}));
   ::setrlimit(RLIMIT_FSIZE, &antes);
-  ::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(
       r.erros.find("Não foi possível gravar o arquivo '" + pasta.string() + "/../cnv/Versalto_"),
@@ -309,6 +308,48 @@ TEST_F(CliArquivosSinais, FalhaDeGravacaoNomeiaOArquivoDoUsuario) {
       << r.erros;
   EXPECT_EQ(r.erros.find(".Versalto_"), std::string::npos) << r.erros;
   EXPECT_EQ(NomesNaPasta(Cnv()), std::vector<std::string>{});
+  EXPECT_EQ(Ocultos(Log()), std::vector<std::string>{});
+}
+
+// XML documents on a disk that refuses them (here each document passes the file-size limit):
+// the run stops at the first one, fails, and says so, with what it published (nothing), instead
+// of counting every record as one in error.
+TEST_F(CliArquivosSinais, XmlParaNoPrimeiroDocumentoRecusado) {
+  std::ofstream(pasta / "template_xml_outros.txt", std::ios::app)
+      << "<!-- " << std::string(3000, 'x') << " -->\r\n";
+  struct rlimit antes {};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  struct rlimit pequeno = antes;
+  pequeno.rlim_cur = 2500;  // the logs fit, a document does not
+  ::setrlimit(RLIMIT_FSIZE, &pequeno);
+  Resultado r = Executa(
+      Converter({"--tipo", "simples", "--parametrizacao", (kFixtures / "Simples.xml").string(),
+                 "--arquivo", (kFixtures / "simples.txt").string(), "--saida", "xml"}));
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  EXPECT_EQ(r.status, 2) << r.erros;
+  EXPECT_NE(r.erros.find("_001.XML': o arquivo passou do tamanho que o disco aceita."),
+            std::string::npos)
+      << r.erros;
+  EXPECT_NE(r.erros.find("A conversão parou no registro da linha "), std::string::npos) << r.erros;
+  EXPECT_NE(r.erros.find(".\nNenhum documento XML foi gravado nesta conversão."), std::string::npos)
+      << r.erros;
+  EXPECT_EQ(r.saida, "");
+  EXPECT_EQ(NomesNaPasta(Cnv()), std::vector<std::string>{});
+}
+
+// A general log that cannot be written (a file in its folder's place) no longer refuses the
+// run: it is said once on standard error, and the conversion goes on.
+TEST_F(CliArquivosSinais, LogGeralQueNaoPodeSerGravadoEDitoUmaVez) {
+  std::ofstream(raiz / "Log") << "um arquivo no lugar da pasta do log geral";
+  Resultado r = Executa(Converter({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo",
+                                   (kFixtures / "simples.txt").string()}));
+  EXPECT_EQ(r.status, 1) << r.erros;
+  const std::string aviso = "O programa continua; os eventos que não puderem ser gravados";
+  std::size_t primeiro = r.erros.find(aviso);
+  EXPECT_NE(primeiro, std::string::npos) << r.erros;
+  EXPECT_EQ(r.erros.find(aviso, primeiro + 1), std::string::npos) << r.erros;
+  EXPECT_EQ(Visiveis(Cnv()).size(), 1u);
+  EXPECT_NE(r.saida.find("Conversão realizada com SUCESSO."), std::string::npos) << r.saida;
 }
 
 TEST_F(CliArquivosSinais, CaracteresDeControleEscapadosNoTerminal) {

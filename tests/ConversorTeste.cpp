@@ -16,6 +16,7 @@
 #include "model/PacoteDados.h"
 #include "source/previa/LeituraPlanilha.h"
 #include "support/Erros.h"
+#include "support/Plataforma.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -593,6 +594,73 @@ TEST_F(ConversorTeste, MesmaConversaoDeNovoPerguntaAntes) {
     EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
     EXPECT_EQ(perguntasDeRepeticao(), 0);
   }
+// The output folder gone in the middle of an XML run (a full disk or a read-only folder fails the
+// same way): the run stops at the first document it cannot write, with no summary, saying why,
+// where it stopped and what it published, so the operator can go on without duplicates.
+TEST_F(ConversorTeste, XmlParaNoPrimeiroDocumentoQueNaoPodeSerGravado) {
+  FonteDe(9);  // lines 1, 3, 5, 7 and 9 valid
+  Modelo("<d>[Numero]</d>");
+  // The clock moves on at every reading: each document is named with its batch at once.
+  DefineRelogio([this] {
+    DataHora agora = maquina.instante;
+    maquina.instante = SegundoSeguinte(maquina.instante);
+    return agora;
+  });
+  std::vector<std::string> publicados;
+  interacao.aoAvancar = [&](int64_t passo) {
+    if (passo != 4) return;
+    publicados = Cnv();
+    std::filesystem::remove_all(maquina.raiz / "cnv");
+  };
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  std::string mensagem = MensagemDaFalha([&] { conversor.Converte(); });
+
+  ASSERT_EQ(publicados.size(), 2u);
+  const std::string esperado =
+      "_003.XML': o arquivo ou a pasta não existe.\r\r"
+      "A conversão parou no registro da linha 5.\r"
+      "Documentos XML gravados nesta conversão: 2, de " +
+      publicados[0] + " a " + publicados[1] +
+      " (o último, do registro da linha 3).\r"
+      "Para continuar sem duplicar documentos, converta a partir do registro seguinte.";
+  EXPECT_TRUE(mensagem.starts_with(T("Não foi possível gravar o arquivo '"_cp))) << mensagem;
+  EXPECT_TRUE(mensagem.ends_with(Utf8ParaCp1252(esperado))) << mensagem;
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 5);
+  EXPECT_EQ(conversor.Execucao().registrosComErro, 2);
+  EXPECT_TRUE(interacao.Mensagens().empty());
+  EXPECT_TRUE(interacao.janelas.empty());
+}
+
+// The first document already refused: nothing was published, and the message says so.
+TEST_F(ConversorTeste, XmlSemNenhumDocumentoGravadoDizQueNenhumFoi) {
+  FonteDe(3);
+  Modelo("<d>[Numero]</d>");
+  std::filesystem::remove_all(maquina.raiz / "cnv");
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  std::string mensagem = MensagemDaFalha([&] { conversor.Converte(); });
+  EXPECT_TRUE(
+      mensagem.ends_with(T("A conversão parou no registro da linha 1.\r"
+                           "Nenhum documento XML foi gravado nesta conversão."_cp)))
+      << mensagem;
+  EXPECT_EQ(conversor.Execucao().totalRegistros, 1);
+}
+
+// Any other failure of an XML run that had published documents (here its error report, with
+// P/Log gone) says what was published too.
+TEST_F(ConversorTeste, XmlQueFalhaDepoisDeGravarDizOQueGravou) {
+  FonteDe(3);
+  Modelo("<d>[Numero]</d>");
+  std::filesystem::remove_all(maquina.pasta / "Log");
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  std::string mensagem = MensagemDaFalha([&] { conversor.Converte(); });
+  EXPECT_NE(mensagem.find("Versalto_Log_Erros_"), std::string::npos) << mensagem;
+  EXPECT_TRUE(mensagem.ends_with(
+      T(".\r\rDocumentos XML gravados nesta conversão: 2, de Versalto_110425_102030_001.XML a "
+        "Versalto_110425_102030_002.XML (o último, do registro da linha 3).\r"
+        "Para continuar sem duplicar documentos, converta a partir do registro seguinte."_cp)))
+      << mensagem;
+  EXPECT_EQ(mensagem.find("parou"), std::string::npos) << mensagem;
+  EXPECT_EQ(Cnv().size(), 2u);
 }
 
 }  // namespace

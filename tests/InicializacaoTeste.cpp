@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/InteracaoFalsa.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -15,13 +16,15 @@ namespace {
 
 using teste::AmbienteMaquina;
 
+teste::InteracaoFalsa avisosDaPartida;
+
 TEST(Inicializacao, PegaVersaoDaMaiorEMenor) {
   EXPECT_EQ(PegaVersao(), "Versão 6.0"_cp);
 }
 
 TEST(Inicializacao, PrimeiraPartidaCriaTodasAsPastasEOLogDoDia) {
   AmbienteMaquina maquina;
-  PreparaPastasIniciais();
+  PreparaPastasIniciais(avisosDaPartida);
   for (const char* pasta :
        {"prog/Log", "prog/Layouts", "prog/Layouts/Simples", "prog/Layouts/Header_Detalhe",
         "prog/Layouts/Planilha_Excel", "prog/Layouts/Texto_com_separador", "cnv", "Log"}) {
@@ -34,7 +37,7 @@ TEST(Inicializacao, PastaImpossivelInterrompeComAFalha) {
   AmbienteMaquina maquina;
   std::ofstream(maquina.pasta / "Layouts") << "um arquivo no lugar da pasta";
   try {
-    PreparaPastasIniciais();
+    PreparaPastasIniciais(avisosDaPartida);
     FAIL() << "deveria falhar";
   } catch (const FalhaArquivo& falha) {
     EXPECT_NE(std::string(falha.what()).find("Layouts"), std::string::npos) << falha.what();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
+#include "apoio/InteracaoFalsa.h"
 #include "support/Erros.h"
 #include "support/Inicializacao.h"
 #include "support/Texto.h"
@@ -20,6 +21,9 @@ namespace versalto {
 namespace {
 
 using teste::AmbienteMaquina;
+
+// Where the start says what it could not do.
+teste::InteracaoFalsa avisosDaPartida;
 
 const std::string kCabecalho =
     "Log Geral\r\n"
@@ -51,17 +55,17 @@ TEST(Logs, NomeDoLogGeralTemDataESufixoDaMaquinaSoComRede) {
 
 TEST(Logs, DuasPartidasNoMesmoDiaGravamUmSoCabecalho) {
   AmbienteMaquina maquina;
-  PreparaPastasIniciais();
+  PreparaPastasIniciais(avisosDaPartida);
   GravaLog("primeira");
   maquina.instante.hora = {15, 0, 1};
-  PreparaPastasIniciais();
+  PreparaPastasIniciais(avisosDaPartida);
   GravaLog("segunda");
 
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "Log" / "Versalto_110425_PC01.Log"),
             kCabecalho + "10:20:30 primeira\r\n15:00:01 segunda\r\n");
 
   maquina.instante = {{2025, 4, 12}, {8, 0, 0}};
-  PreparaPastasIniciais();
+  PreparaPastasIniciais(avisosDaPartida);
   EXPECT_EQ(AmbienteMaquina::Conteudo(maquina.raiz / "Log" / "Versalto_120425_PC01.Log"),
             kCabecalho);
 }
@@ -69,7 +73,7 @@ TEST(Logs, DuasPartidasNoMesmoDiaGravamUmSoCabecalho) {
 TEST(Logs, EventoDepoisDaMeiaNoiteVaiParaOArquivoDoNovoDiaSemCabecalho) {
   AmbienteMaquina maquina;
   maquina.instante = {{2025, 4, 10}, {23, 59, 58}};
-  PreparaPastasIniciais();
+  PreparaPastasIniciais(avisosDaPartida);
   GravaLog("antes");
   maquina.instante = {{2025, 4, 11}, {0, 0, 3}};
   GravaLog("Dialog: depois");
@@ -101,7 +105,15 @@ TEST(Logs, PastaDoLogImpossivelFalhaComMensagemSemTravar) {
     EXPECT_NE(std::string(falha.what()).find("Versalto_110425_PC01.Log"), std::string::npos)
         << falha.what();
   }
-  EXPECT_THROW(PreparaPastasIniciais(), FalhaArquivo);
+  // The start goes on without its log, and says so once.
+  teste::InteracaoFalsa avisos;
+  EXPECT_NO_THROW(PreparaPastasIniciais(avisos));
+  EXPECT_TRUE(std::filesystem::is_directory(maquina.raiz / "cnv"));
+  ASSERT_EQ(avisos.Mensagens().size(), 1u);
+  EXPECT_NE(avisos.Mensagens()[0].find("Versalto_110425_PC01.Log"), std::string::npos);
+  EXPECT_EQ(avisos.chamadas[0].tipo, TipoDialogo::Erro);
+  PreparaPastasIniciais(avisos);
+  EXPECT_EQ(avisos.Mensagens().size(), 1u);
 }
 
 // A FIFO in the log's place would hold the program until a reader came.

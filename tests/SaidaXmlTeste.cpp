@@ -444,7 +444,7 @@ TEST_F(GeraRegistroXmlTeste, TodoDocumentoGravadoEBemFormado) {
   EXPECT_EQ(Documentos().size(), std::size(casos));
 }
 
-TEST_F(GeraRegistroXmlTeste, ModeloSumidoOuDocumentoNaoGravavelContamComoErroDoRegistro) {
+TEST_F(GeraRegistroXmlTeste, ModeloSumidoContaComoErroDoRegistroDocumentoNaoGravavelPara) {
   std::filesystem::remove(maquina.pasta / "template_xml_outros.txt");
   EstadoRegistro ignorado = RegistroXml();
   ignorado.erros = "Linha 2:\rx";
@@ -457,13 +457,14 @@ TEST_F(GeraRegistroXmlTeste, ModeloSumidoOuDocumentoNaoGravavelContamComoErroDoR
   ASSERT_EQ(execucao.listaErros.size(), 3u);
   EXPECT_NE(execucao.listaErros[0].find("template_xml_outros.txt"), std::string::npos);
 
+  // A document that cannot be written is no error of its record: every later one would fail
+  // the same way, so the run is told to stop.
   std::ofstream(maquina.pasta / "template_xml_outros.txt") << "x";
   std::filesystem::remove_all(maquina.raiz / "cnv");
-  GeraRegistroXml(RegistroXml(), execucao);
-  EXPECT_EQ(execucao.totalRegistros, 3);
-  EXPECT_EQ(execucao.registrosComErro, 3);
+  EXPECT_THROW(GeraRegistroXml(RegistroXml(), execucao), FalhaDocumentoXml);
+  EXPECT_EQ(execucao.registrosComErro, 2);
   EXPECT_EQ(execucao.registrosValidos, 0);
-  EXPECT_EQ(execucao.listaErros.size(), 5u);
+  EXPECT_EQ(execucao.listaErros.size(), 3u);
 }
 
 TEST_F(GeraRegistroXmlTeste, DocumentoComNomeJaUsadoTomaOSegundoSeguinte) {

@@ -1,6 +1,7 @@
 #include "support/Temporarios.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +114,34 @@ TEST(Temporarios, RemoveSoOsAbandonados) {
   std::sort(ficam.begin(), ficam.end());
   EXPECT_EQ(NomesNaPasta(p), ficam);
   RemoveTemporariosAbandonados(p / "nao-existe");  // nothing to do, nothing thrown
+}
+
+// A run holds each temporary's lock while it lives. A live run in another process namespace
+// with the same computer name has a process number this one cannot ask about: its temporary is
+// kept while its lock is held, and so is another computer's old one; once the locks are let go,
+// the rules of the names apply again.
+TEST(Temporarios, TemporarioPresoNuncaERemovido) {
+  AmbienteMaquina maquina;
+  const std::filesystem::path& p = maquina.pasta;
+  std::filesystem::path criado;
+  int vivo = CriaTemporario(p, criado);
+  ASSERT_GE(vivo, 0);
+  const std::string outroProcesso =
+      ".Versalto_PC01_" + std::to_string(ProcessoTerminado()) + "_aaaaaa.tmp";
+  std::filesystem::rename(criado, p / outroProcesso);
+  const std::string outroComputador = ".Versalto_OUTRO_1_bbbbbb.tmp";
+  Cria(p / outroComputador, std::time(nullptr) - 2 * 24 * 60 * 60);
+  int outro = ::open((p / outroComputador).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(outro, 0);
+  ASSERT_EQ(::flock(outro, LOCK_EX), 0);
+
+  RemoveTemporariosAbandonados(p);
+  EXPECT_EQ(NomesNaPasta(p), (std::vector<std::string>{outroComputador, outroProcesso}));
+
+  ::close(vivo);
+  ::close(outro);
+  RemoveTemporariosAbandonados(p);
+  EXPECT_EQ(NomesNaPasta(p), std::vector<std::string>{});
 }
 
 }  // namespace

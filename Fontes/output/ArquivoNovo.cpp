@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -135,29 +136,33 @@ void ArquivoTemporario::EscreveNoArquivo(std::string_view bytes) {
 
 std::string ArquivoTemporario::Nomeia() {
   // On disk before it has a name: a crash never leaves a named file short of its bytes.
-  Fecha(true);
+  Sincroniza();
   std::string nome = DaNome();
   SincronizaPasta(pasta_);
   return nome;
 }
 
 std::string ArquivoTemporario::NomeiaSemEsperar(SerieNomes serie, int numero) {
-  Fecha(true);
+  Sincroniza();
   std::string nome = DaNomeSemEsperar(serie, numero);
   SincronizaPasta(pasta_);
   return nome;
 }
 
-void ArquivoTemporario::Fecha(bool sincroniza) {
+void ArquivoTemporario::Sincroniza() {
   Despeja();
-  int descritor = descritor_;
-  descritor_ = -1;
-  int erro = sincroniza && ::fsync(descritor) != 0 ? errno : 0;
-  if (::close(descritor) != 0 && erro == 0) erro = errno;
-  if (erro != 0) {
+  if (::fsync(descritor_) != 0) {
+    int erro = errno;
     Descarta();
     FalhaAoGravar(erro);
   }
+}
+
+// The descriptor, and the temporary's lock with it, is let go only once the file has its name:
+// until then another run's clean-up sees the file is held.
+void ArquivoTemporario::Solta() noexcept {
+  if (descritor_ >= 0) ::close(descritor_);
+  descritor_ = -1;
 }
 
 std::string ArquivoTemporario::DaNome() {
@@ -166,6 +171,7 @@ std::string ArquivoTemporario::DaNome() {
     std::string nome = nomeador_(instante);
     if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
       caminho_.clear();
+      Solta();
       return nome;
     }
     AguardaSegundoSeguinte(instante);
@@ -177,6 +183,7 @@ std::string ArquivoTemporario::DaNomeSemEsperar(SerieNomes serie, int numero) {
     std::string nome = nomeador_(instante);
     if (RenomeiaSemSubstituir(caminho_, pasta_ / nome)) {
       caminho_.clear();
+      Solta();
       serie.instante = instante;
       serie.numero = numero;
       return nome;
@@ -208,23 +215,38 @@ std::string GravaArquivoNovoSemEsperar(const std::filesystem::path& pasta, Serie
 }
 
 LoteArquivosNovos::LoteArquivosNovos(std::filesystem::path pasta, SerieNomes serie)
-    : pasta_(std::move(pasta)), serie_(serie) {}
+    : pasta_(std::move(pasta)),
+      serie_(serie),
+      maximo_(std::clamp<std::size_t>(LimiteDescritores() / 2, 16, kMaximoLote)) {}
 
 LoteArquivosNovos::~LoteArquivosNovos() = default;
 
 std::string LoteArquivosNovos::Grava(const NomeadorArquivo& nomeador, int numero,
-                                     std::string_view conteudo) {
+                                     std::string_view conteudo, int64_t origem) {
+  // Left open, and so locked, until named: a batch is kept within the descriptors the process
+  // may open.
   auto arquivo = std::make_unique<ArquivoTemporario>(pasta_, nomeador);
   arquivo->EscreveInteiro(conteudo);
-  arquivo->Fecha(false);
   if (pendentes_.empty()) primeiro_ = Agora();
-  pendentes_.push_back({std::move(arquivo), numero});
-  if (pendentes_.size() < kMaximoLote && Agora() <= primeiro_) return {};
+  pendentes_.push_back({std::move(arquivo), numero, origem});
+  if (pendentes_.size() < maximo_ && Agora() <= primeiro_) return {};
   return Nomeia();
 }
 
 std::string LoteArquivosNovos::Nomeia() {
   if (pendentes_.empty()) return {};
+  try {
+    NomeiaPendentes();
+  } catch (...) {
+    // What is left may not be on disk whole: it is removed, never named by a later attempt.
+    pendentes_.clear();
+    throw;
+  }
+  SincronizaPasta(pasta_);
+  return nomeados_.ultimo;
+}
+
+void LoteArquivosNovos::NomeiaPendentes() {
   // One flush of the file system puts every file of the batch on disk before any has a name.
   int pasta = ::open(pasta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (pasta < 0 || ::syncfs(pasta) != 0) {
@@ -233,13 +255,13 @@ std::string LoteArquivosNovos::Nomeia() {
     pendentes_.front().arquivo->FalhaAoGravar(erro);
   }
   ::close(pasta);
-  std::string nome;
   for (; !pendentes_.empty(); pendentes_.pop_front()) {
     Pendente& pendente = pendentes_.front();
-    nome = pendente.arquivo->DaNomeSemEsperar(serie_, pendente.numero);
+    std::string nome = pendente.arquivo->DaNomeSemEsperar(serie_, pendente.numero);
+    if (nomeados_.quantidade++ == 0) nomeados_.primeiro = nome;
+    nomeados_.ultimo = std::move(nome);
+    nomeados_.origemUltimo = pendente.origem;
   }
-  SincronizaPasta(pasta_);
-  return nome;
 }
 
 void LoteArquivosNovos::Descarta() noexcept {

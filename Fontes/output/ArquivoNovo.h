@@ -53,9 +53,9 @@ class ArquivoTemporario {
   // caller to write over until its next call; Devolve(n) takes them back. Throws FalhaArquivo.
   char* AcrescentaBrancos(std::size_t n);
   void Devolve(std::size_t n) { buffer_.resize(buffer_.size() - n); }
-  // Writes what is buffered, flushes the file to disk, closes it and gives it the name the
-  // nomeador gives for the current second, waiting for the next second while that name is
-  // taken; then flushes the folder. Returns the name.
+  // Writes what is buffered, flushes the file to disk, gives it the name the nomeador gives
+  // for the current second, waiting for the next second while that name is taken, and closes
+  // it; then flushes the folder. Returns the name.
   std::string Nomeia();
   // The same for the file numbered `numero` of `serie`, without waiting (see SerieNomes).
   std::string NomeiaSemEsperar(SerieNomes serie, int numero);
@@ -68,9 +68,11 @@ class ArquivoTemporario {
   void Despeja();
   void ReservaBuffer();
   void EscreveNoArquivo(std::string_view bytes);
-  // Writes what is buffered and closes the file, flushed to disk when `sincroniza`.
-  void Fecha(bool sincroniza);
-  // Gives the closed file its name (see Nomeia); the caller has flushed it.
+  // Writes what is buffered and flushes the file to disk; it stays open.
+  void Sincroniza();
+  // Closes the file (once named).
+  void Solta() noexcept;
+  // Gives the file its name (see Nomeia) and closes it; the caller has flushed it.
   std::string DaNome();
   std::string DaNomeSemEsperar(SerieNomes serie, int numero);
   [[noreturn]] void FalhaAoGravar(int erro) const;
@@ -82,13 +84,24 @@ class ArquivoTemporario {
   std::string buffer_;
 };
 
+// What a batch has named so far: how many files, the first name and the last, and the origin
+// the caller gave the last one (the record it came from).
+struct ArquivosNomeados {
+  int64_t quantidade = 0;
+  std::string primeiro;
+  std::string ultimo;
+  int64_t origemUltimo = 0;
+};
+
 // Many small files of one folder named in a series (the XML documents of a run), named in
 // batches: a flush to disk per file costs milliseconds, more than the rest of the run. Each file
-// is written whole to its hidden temporary when it is given; a batch is flushed with one call,
-// then its files are named without waiting, in the order they were given (see SerieNomes), then
-// the folder is flushed. A batch is named once it holds kMaximoLote files or its first file was
-// given in an earlier second, and when Nomeia is called (the end of the run). Files not named
-// when the batch goes are removed.
+// is written whole to its hidden temporary when it is given, and stays open (and locked) until
+// named; a batch is flushed with one call, then its files are named without waiting, in the order
+// they were given (see SerieNomes), then the folder is flushed. A batch is named once it holds
+// kMaximoLote files (fewer when the process may open few files) or its first file was given in an
+// earlier second, and when Nomeia is called (the end of the run). Files not named when the batch
+// goes are removed, and so are those a failed naming left: a file whose flush failed is never
+// published.
 class LoteArquivosNovos {
  public:
   static constexpr std::size_t kMaximoLote = 1000;
@@ -99,24 +112,32 @@ class LoteArquivosNovos {
   ~LoteArquivosNovos();
 
   // Writes `conteudo` to a new temporary file, number `numero` of the series, that `nomeador`
-  // names with its batch. Returns the last name given when the batch was named now, ""
-  // otherwise. Throws FalhaArquivo.
-  std::string Grava(const NomeadorArquivo& nomeador, int numero, std::string_view conteudo);
+  // names with its batch; `origem` is told back in Nomeados(). Returns the last name given when
+  // the batch was named now, "" otherwise. Throws FalhaArquivo.
+  std::string Grava(const NomeadorArquivo& nomeador, int numero, std::string_view conteudo,
+                    int64_t origem = 0);
   // Names every file given so far; returns the last name ("" when there was none).
   std::string Nomeia();
   // Removes the files not named yet.
   void Descarta() noexcept;
+  // Every file this batch has named, across its batches.
+  const ArquivosNomeados& Nomeados() const { return nomeados_; }
 
  private:
   struct Pendente {
     std::unique_ptr<ArquivoTemporario> arquivo;
     int numero;
+    int64_t origem;
   };
+
+  void NomeiaPendentes();
 
   std::filesystem::path pasta_;
   SerieNomes serie_;
   std::deque<Pendente> pendentes_;
+  std::size_t maximo_;  // files in a batch: kMaximoLote, or fewer with few descriptors
   DataHora primeiro_{};
+  ArquivosNomeados nomeados_;
 };
 
 // Writes `conteudo` as a new file of `pasta` named by `nomeador`; returns the name.

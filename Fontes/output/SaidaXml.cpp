@@ -10,6 +10,7 @@
 #include "support/Erros.h"
 #include "support/Logs.h"
 #include "support/PastasPrograma.h"
+#include "support/Regional.h"
 #include "support/Texto.h"
 #include "support/Utilitarios.h"
 
@@ -127,8 +128,18 @@ void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Mod
       NomeadorArquivo nomeador = [sequencia](const DataHora& instante) {
         return NomeDocumentoXml(instante, sequencia);
       };
-      RegistraDocumentosNomeados(grava(nomeador, sequencia, documento), execucao);
+      std::string nomeado;
+      try {
+        nomeado = grava(nomeador, sequencia, documento);
+      } catch (const FalhaArquivo& falha) {
+        // The number goes to the next document written, a run resumed included.
+        execucao.sequenciaXml = sequencia == 1 ? 998 : sequencia - 1;
+        throw FalhaDocumentoXml(falha.what());
+      }
+      RegistraDocumentosNomeados(nomeado, execucao);
     });
+  } catch (const FalhaDocumentoXml&) {
+    throw;
   } catch (const std::exception& e) {
     // The template was read before the record was counted: count it here.
     if (execucao.totalRegistros == totalAntes) ++execucao.totalRegistros;
@@ -234,7 +245,7 @@ void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
                      LoteArquivosNovos& documentos, ModeloXml& modelo) {
   GeraDocumento(registro, execucao, modelo,
                 [&](const NomeadorArquivo& nomeador, int sequencia, std::string_view texto) {
-                  return documentos.Grava(nomeador, sequencia, texto);
+                  return documentos.Grava(nomeador, sequencia, texto, registro.numero);
                 });
 }
 
@@ -249,6 +260,25 @@ void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao) {
 
 void ConcluiDocumentosXml(LoteArquivosNovos& documentos, EstadoExecucao& execucao) {
   RegistraDocumentosNomeados(documentos.Nomeia(), execucao);
+}
+
+std::string TextoDocumentosGravados(const ArquivosNomeados& nomeados) {
+  std::string texto;
+  if (nomeados.quantidade == 0) {
+    texto = "Nenhum documento XML foi gravado nesta conversão."_cp;
+    return texto;
+  }
+  texto = std::string("Documentos XML gravados nesta conversão: "_cp) +
+          FormataMilhar(nomeados.quantidade) + ", ";
+  if (nomeados.quantidade == 1) {
+    texto += nomeados.primeiro + " (do registro da linha ";
+  } else {
+    texto += "de " + nomeados.primeiro + " a " + nomeados.ultimo;
+    texto += " (o último, do registro da linha "_cp;
+  }
+  texto += std::to_string(nomeados.origemUltimo) + ").\r";
+  texto += "Para continuar sem duplicar documentos, converta a partir do registro seguinte.";
+  return texto;
 }
 
 }  // namespace versalto

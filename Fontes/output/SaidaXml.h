@@ -16,6 +16,7 @@
 #include "output/ModeloXml.h"
 #include "source/estado/EstadoExecucao.h"
 #include "source/estado/EstadoRegistro.h"
+#include "support/Erros.h"
 #include "support/Plataforma.h"
 
 namespace versalto {
@@ -92,10 +93,18 @@ std::string NomeDocumentoXml(const DataHora& instante, int sequencia);
 // to the next second). A batch of the documents is LoteArquivosNovos(PastaSaida(), this).
 SerieNomes SerieDocumentosXml(EstadoExecucao& execucao);
 
+// A document that could not be written or named (a full disk, a folder gone or read-only): the
+// run stops there, since every document after it would fail the same way. The message says why
+// and names the document as it would have been named.
+class FalhaDocumentoXml : public FalhaArquivo {
+ public:
+  using FalhaArquivo::FalhaArquivo;
+};
+
 // The per-record step with the XML target: applies the record outcome rule; a valid record's
-// document is written at once, and named with its batch (LoteArquivosNovos). Any failure
-// (template unreadable, document not writable) makes the record one in error with the failure's
-// message, and the run goes on.
+// document is written at once, and named with its batch (LoteArquivosNovos). A template that
+// cannot be read makes the record one in error with the failure's message, and the run goes on;
+// a document that cannot be written throws FalhaDocumentoXml.
 void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao,
                      LoteArquivosNovos& documentos, ModeloXml& modelo);
 // The same for one record alone: its document is named at once.
@@ -103,5 +112,10 @@ void GeraRegistroXml(const EstadoRegistro& registro, EstadoExecucao& execucao);
 // The end of an XML run (also an interrupted or failed one): the documents not yet named get
 // their names.
 void ConcluiDocumentosXml(LoteArquivosNovos& documentos, EstadoExecucao& execucao);
+
+// What a run that stopped has published, for the operator to go on from there without
+// duplicates: how many documents, the first and the last name, and the record of the last
+// one (or that none was).
+std::string TextoDocumentosGravados(const ArquivosNomeados& nomeados);
 
 }  // namespace versalto

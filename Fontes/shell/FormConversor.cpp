@@ -65,7 +65,7 @@ void TFrmConversor::FormCreate() {
   // would append that to every other window's title.
   DefineTituloDialogos(titulo);
   try {
-    PreparaPastasIniciais();
+    PreparaPastasIniciais(dialogos);
     filtroDialogo.clear();
     // Making the kinds' folders leaves the last kind selected, until the initial load.
     CmbTipoArquivo->setCurrentIndex(CmbTipoArquivo->count() - 1);

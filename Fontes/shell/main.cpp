@@ -6,9 +6,11 @@
 #include "shell/QtInstanciaUnica.h"
 #include "shell/QtPrograma.h"
 #include "support/DialogosComLog.h"
+#include "support/Plataforma.h"
 #include "support/QtDialogos.h"
 
 int main(int argc, char* argv[]) {
+  versalto::GravacaoAlemDoLimiteFalha();
   QApplication aplicacao(argc, argv);
   versalto::DialogosJanela janelas;
   versalto::DialogosComLog dialogos(janelas);

@@ -171,13 +171,13 @@ void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view 
   if (::fchmod(fd, existe ? (atual.st_mode & 07777) : ModoNovo()) != 0 || ::fsync(fd) != 0) {
     FalhaDoSistema("gravar", caminho, errno);
   }
-  int fechado = ::close(fd);
-  temporario.fd = -1;
-  if (fechado != 0) FalhaDoSistema("gravar", caminho, errno);
+  // Renamed while still open: the temporary's lock tells another run's clean-up it is held.
   if (::rename(nomeTemporario.c_str(), alvo.c_str()) != 0) {
     FalhaDoSistema("gravar", caminho, errno);
   }
   temporario.caminho.clear();
+  ::close(fd);
+  temporario.fd = -1;
   SincronizaPasta(pasta);
 }
 

@@ -7,24 +7,21 @@
 
 namespace versalto {
 
-namespace {
-
-// A dialog never fails because of its log: a log that cannot be written is left behind.
-void GravaLogDoDialogo(std::string_view texto) noexcept {
+void DialogosComLog::GravaLogDoDialogo(std::string_view texto) noexcept {
   try {
     GravaLog(texto);
+  } catch (const std::exception& falha) {
+    AvisaFalhaLogGeral(interna, falha);
   } catch (...) {
   }
 }
 
-void GravaTextoMostrado(const std::string& texto) noexcept {
+void DialogosComLog::GravaTextoMostrado(const std::string& texto) noexcept {
   try {
     GravaLogDoDialogo("Dialog: " + texto);
   } catch (...) {
   }
 }
-
-}  // namespace
 
 void DialogosComLog::MostraMensagem(const std::string& texto, TipoDialogo tipo) {
   GravaTextoMostrado(texto);

@@ -1,7 +1,12 @@
 #pragma once
 
 // Wraps the dialogs so that every message and question is traced in the general log the way
-// the message dialog does it: "Dialog: " and the text when shown, then the button pressed.
+// the message dialog does it: "Dialog: " and the text when shown, then the button pressed. A
+// dialog never fails because of its log: a log that cannot be written is said once, through the
+// wrapped dialogs (AvisaFalhaLogGeral), and left behind.
+
+#include <string>
+#include <string_view>
 
 #include "support/Interacao.h"
 
@@ -17,6 +22,9 @@ class DialogosComLog : public Dialogos {
   void MostraJanelaErros(const JanelaErros& janela) override { interna.MostraJanelaErros(janela); }
 
  private:
+  void GravaLogDoDialogo(std::string_view texto) noexcept;
+  void GravaTextoMostrado(const std::string& texto) noexcept;
+
   Dialogos& interna;
 };
 

@@ -18,13 +18,29 @@ std::string PegaVersao() {
          std::to_string(kVersaoMenor);
 }
 
-void PreparaPastasIniciais() {
-  CriaPastas(PastaLog());
-  std::error_code erro;
-  if (!std::filesystem::exists(CaminhoLogGeral(NomeBase), erro)) {
+namespace {
+
+// The day's header, or, when the file is there, an opening that tells at once whether the log
+// can be written.
+void PreparaLogGeral(Dialogos& avisos) noexcept {
+  try {
     ArquivoLog arquivo;
-    GravaCabecalhoLog(arquivo, NomeBase, "Log Geral");
+    std::error_code erro;
+    if (std::filesystem::exists(CaminhoLogGeral(NomeBase), erro)) {
+      AbreLogGeral(arquivo, NomeBase);
+    } else {
+      GravaCabecalhoLog(arquivo, NomeBase, "Log Geral");
+    }
+  } catch (const std::exception& falha) {
+    AvisaFalhaLogGeral(avisos, falha);
   }
+}
+
+}  // namespace
+
+void PreparaPastasIniciais(Dialogos& avisos) {
+  CriaPastas(PastaLog());
+  PreparaLogGeral(avisos);
   CriaPastas(PastaLayouts());
   CriaPastas(PastaSaida().lexically_normal());
   for (std::size_t i = 0; i < kTiposArquivo.size(); ++i)

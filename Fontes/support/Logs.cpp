@@ -38,6 +38,11 @@ bool& GravandoLogErro() {
   return gravando;
 }
 
+bool& FalhaLogGeralDita() {
+  static bool dita = false;
+  return dita;
+}
+
 }  // namespace
 
 bool ArquivoLog::Abre(const std::filesystem::path& novoCaminho) {
@@ -110,7 +115,7 @@ std::filesystem::path CaminhoLogErro(std::string_view tipo) {
 }
 
 // A few short attempts, then FalhaArquivo: a read-only folder never hangs a run; the dialog's
-// log writer swallows the failure, the command line reports it.
+// log writer and the start say the failure once (AvisaFalhaLogGeral) and go on.
 void AbreLogGeral(ArquivoLog& arquivo, std::string_view nomeBase) {
   std::filesystem::path caminho;
   std::string motivo;
@@ -150,6 +155,26 @@ void GravaLog(std::string_view texto) {
   ArquivoLog arquivo;
   std::string umTexto(texto);
   GravaLinhasLog(arquivo, NomeBase, std::span(&umTexto, 1));
+}
+
+void AvisaFalhaLogGeral(Dialogos& dialogos, const std::exception& falha) noexcept {
+  if (FalhaLogGeralDita()) return;
+  FalhaLogGeralDita() = true;
+  try {
+    std::string texto = falha.what();
+    if (!texto.ends_with('.')) texto += '.';
+    texto += "\r";
+    texto +=
+        "O programa continua; os eventos que não puderem ser gravados ficarão fora do log "
+        "geral."_cp;
+    dialogos.MostraMensagem(texto, TipoDialogo::Erro);
+  } catch (...) {
+    // Saying it is a courtesy: the program goes on either way.
+  }
+}
+
+void EsqueceFalhaLogGeral() noexcept {
+  FalhaLogGeralDita() = false;
 }
 
 void GravaLogErro(std::string_view texto, std::string_view tipo) noexcept {

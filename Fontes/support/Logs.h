@@ -7,10 +7,13 @@
 // to the new day's file. Lines are Windows-1252 bytes as given, ended by CR LF.
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "support/Interacao.h"
 
 namespace versalto {
 
@@ -52,6 +55,13 @@ void GravaLinhasLog(ArquivoLog& arquivo, std::string_view nomeBase,
                     std::span<const std::string> textos);
 // One event line in the general log under NomeBase.
 void GravaLog(std::string_view texto);
+
+// A general log that cannot be written (a full disk, a folder or a FIFO in its place) never
+// stops the program: its first failure is said once, through `dialogos`, as an error message,
+// and the program goes on; later failures pass in silence.
+void AvisaFalhaLogGeral(Dialogos& dialogos, const std::exception& falha) noexcept;
+// Forgets that a failure was said (tests).
+void EsqueceFalhaLogGeral() noexcept;
 
 // One line in the error log of the kind; any failure is swallowed.
 void GravaLogErro(std::string_view texto, std::string_view tipo) noexcept;

@@ -2,11 +2,14 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <thread>
 
 #include "support/PastasPrograma.h"
@@ -95,6 +98,17 @@ void DefineNomeComputador(std::optional<std::string> nome) {
 
 void DefineRedePresente(std::optional<bool> presente) {
   RedeDefinida() = presente;
+}
+
+void GravacaoAlemDoLimiteFalha() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::size_t LimiteDescritores() {
+  struct rlimit limite {};
+  if (::getrlimit(RLIMIT_NOFILE, &limite) != 0) return 1024;
+  if (limite.rlim_cur == RLIM_INFINITY) return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(limite.rlim_cur);
 }
 
 DataHora Agora() {

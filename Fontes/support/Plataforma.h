@@ -3,6 +3,7 @@
 // What the system asks of the machine: its own folder, the computer's name, whether a network
 // is present, and the local clock. Tests replace the clock and the folder.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -33,6 +34,13 @@ bool RedePresente();
 // Replace what the machine reports (tests); nullopt restores the machine's answer.
 void DefineNomeComputador(std::optional<std::string> nome);
 void DefineRedePresente(std::optional<bool> presente);
+
+// A write past the file-size limit (ulimit -f) fails with EFBIG, said as any other write
+// failure, instead of ending the program at once with SIGXFSZ and leaving its temporaries.
+void GravacaoAlemDoLimiteFalha();
+
+// How many files the process may hold open at once.
+std::size_t LimiteDescritores();
 
 // The local date and time now, to the second.
 DataHora Agora();

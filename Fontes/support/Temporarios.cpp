@@ -1,6 +1,7 @@
 #include "support/Temporarios.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,17 +45,49 @@ bool Abandonado(const DonoTemporario& dono, const std::string& aqui, std::time_t
   return std::time(nullptr) - alteracao > kUmDia;
 }
 
+// How many times a temporary removed between its creation and its lock is made again.
+constexpr int kTentativasCriacao = 8;
+
+// The temporary's lock, taken for the life of its descriptor. The cleaner of another run takes
+// it before it removes a file and keeps it until the file is gone, so a file that still has its
+// name once its lock is ours stays ours. False when the file was removed first: make another.
+// A file system without locks keeps the file unlocked (the other rules still hold there).
+bool TravaTemporario(int descritor) {
+  while (::flock(descritor, LOCK_EX) != 0) {
+    if (errno != EINTR) return true;
+  }
+  struct stat estado {};
+  return ::fstat(descritor, &estado) != 0 || estado.st_nlink > 0;
+}
+
+enum class Trava { Presa, Livre, Invisivel };
+
+// Whether a run holds the temporary's lock. Livre leaves the lock taken on `descritor` (which
+// the caller closes after its decision); Invisivel when the file cannot be opened or locked.
+Trava TravaDoTemporario(const std::filesystem::path& caminho, int& descritor) {
+  descritor = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descritor < 0) return Trava::Invisivel;
+  if (::flock(descritor, LOCK_EX | LOCK_NB) == 0) return Trava::Livre;
+  return errno == EWOULDBLOCK ? Trava::Presa : Trava::Invisivel;
+}
+
 }  // namespace
 
 int CriaTemporario(const std::filesystem::path& pasta, std::filesystem::path& caminho) {
   std::string modelo = (pasta / (std::string(kPrefixo) + ComputadorNoNome() + "_" +
                                  std::to_string(::getpid()) + "_XXXXXX" + std::string(kSufixo)))
                            .string();
-  std::vector<char> nome(modelo.begin(), modelo.end());
-  nome.push_back('\0');
-  int descritor = ::mkostemps(nome.data(), static_cast<int>(kSufixo.size()), O_CLOEXEC);
-  if (descritor >= 0) caminho = nome.data();
-  return descritor;
+  for (int tentativa = 1;; ++tentativa) {
+    std::vector<char> nome(modelo.begin(), modelo.end());
+    nome.push_back('\0');
+    int descritor = ::mkostemps(nome.data(), static_cast<int>(kSufixo.size()), O_CLOEXEC);
+    if (descritor < 0) return descritor;
+    if (TravaTemporario(descritor) || tentativa == kTentativasCriacao) {
+      caminho = nome.data();
+      return descritor;
+    }
+    ::close(descritor);
+  }
 }
 
 std::optional<DonoTemporario> DonoDoTemporario(std::string_view nome) {
@@ -93,7 +126,14 @@ void RemoveTemporariosAbandonados(const std::filesystem::path& pasta) noexcept {
       if (!dono) continue;
       struct stat estado {};
       if (::lstat(it->path().c_str(), &estado) != 0 || !S_ISREG(estado.st_mode)) continue;
-      if (Abandonado(*dono, aqui, estado.st_mtime)) ::unlink(it->path().c_str());
+      int descritor = -1;
+      // A run holds its temporaries' locks while it lives, whatever its process is called here
+      // (a run in another process namespace has a number this one does not know).
+      if (TravaDoTemporario(it->path(), descritor) != Trava::Presa &&
+          Abandonado(*dono, aqui, estado.st_mtime)) {
+        ::unlink(it->path().c_str());
+      }
+      if (descritor >= 0) ::close(descritor);
     }
   } catch (...) {
     // Clean-up is a courtesy: a folder that cannot be listed keeps its files.

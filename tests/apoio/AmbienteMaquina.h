@@ -10,6 +10,7 @@
 #include <string>
 
 #include "PastaTemporaria.h"
+#include "support/Logs.h"
 #include "support/Plataforma.h"
 
 namespace versalto::teste {
@@ -22,12 +23,14 @@ class AmbienteMaquina {
     DefineRelogio([this] { return instante; });
     DefineNomeComputador("PC01");
     DefineRedePresente(true);
+    EsqueceFalhaLogGeral();
   }
   ~AmbienteMaquina() {
     DefinePastaPrograma({});
     DefineRelogio({});
     DefineNomeComputador(std::nullopt);
     DefineRedePresente(std::nullopt);
+    EsqueceFalhaLogGeral();
     std::error_code ignorado;
     std::filesystem::remove_all(raiz, ignorado);
   }

@@ -41,7 +41,7 @@ class ProcessoCli {
     sigset_t nenhum, padrao;
     sigemptyset(&nenhum);
     sigemptyset(&padrao);
-    for (int sinal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
+    for (int sinal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGXFSZ})
       sigaddset(&padrao, sinal);
     posix_spawnattr_setsigmask(&atributos, &nenhum);
     posix_spawnattr_setsigdefault(&atributos, &padrao);

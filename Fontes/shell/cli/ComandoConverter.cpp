@@ -242,7 +242,7 @@ int Executa(const std::vector<std::string>& argumentos) {
 
   InteracaoTerminal terminal(o.respostaSimNao);
   try {
-    PreparaPastasIniciais();
+    PreparaPastasIniciais(terminal);
   } catch (const std::exception& falha) {
     MostraFalha(terminal, falha);
     return kSaidaFalha;

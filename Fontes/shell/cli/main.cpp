@@ -10,6 +10,7 @@
 #include "shell/cli/Comandos.h"
 #include "shell/cli/Terminal.h"
 #include "support/ErrosSistema.h"
+#include "support/Plataforma.h"
 #include "support/Texto.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   // A closed output (a pipe to head) makes writes fail instead of killing the program, so that a
   // conversion still names its files; the failure then makes the command fail.
   std::signal(SIGPIPE, SIG_IGN);
+  versalto::GravacaoAlemDoLimiteFalha();
   int status = Executa(argc, argv);
   if (!versalto::cli::Descarrega(stdout) || std::ferror(stdout)) {
     int erro = versalto::cli::ErroNaSaidaPadrao();

@@ -268,20 +268,41 @@ void Conversor::AbandonaProcedimento() noexcept {
     if (documentosXml_) ConcluiDocumentosXml(*documentosXml_, execucao_);
   } catch (...) {
   }
-  documentosXml_.reset();
+}
+
+std::optional<std::string> Conversor::RelatoDaFalhaXml(const Falha& falha) const {
+  if (!documentosXml_) return std::nullopt;
+  const bool documento = dynamic_cast<const FalhaDocumentoXml*>(&falha) != nullptr;
+  const ArquivosNomeados& nomeados = documentosXml_->Nomeados();
+  if (!documento && nomeados.quantidade == 0) return std::nullopt;
+  std::string relato = falha.what();
+  relato += "\r\r";
+  if (documento) {
+    relato += std::string("A conversão parou no registro da linha "_cp) +
+              std::to_string(registro_.numero) + ".\r";
+  }
+  relato += TextoDocumentosGravados(nomeados);
+  return relato;
 }
 
 // Runs the loop `percorre` (which opens its source, starts the progress and hands each record
 // on), then the end-of-run report; on failure the lines of the run are dropped and the failure
-// passed on.
+// passed on, saying, in an XML run, which documents were published before it.
 template <typename Percorre>
 void Conversor::ExecutaProcedimento(Percorre&& percorre) {
   try {
     IniciaProcedimento();
     percorre();
     FinalizaProcedimento();
+  } catch (const Falha& falha) {
+    AbandonaProcedimento();
+    std::optional<std::string> relato = RelatoDaFalhaXml(falha);
+    documentosXml_.reset();
+    if (relato) throw FalhaArquivo(*relato);
+    throw;
   } catch (...) {
     AbandonaProcedimento();
+    documentosXml_.reset();
     throw;
   }
   saidaTxt_.DescartaLinhas();

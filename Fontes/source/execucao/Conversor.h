@@ -32,6 +32,7 @@
 #include "source/execucao/FaixaLinhas.h"
 #include "source/planilha/Planilha.h"
 #include "source/previa/CarregaArquivo.h"
+#include "support/Erros.h"
 #include "support/Interacao.h"
 #include "support/Texto.h"
 #include "support/TiposArquivo.h"
@@ -141,6 +142,9 @@ class Conversor {
   bool EntregaRegistro();
   void FinalizaProcedimento();
   void AbandonaProcedimento() noexcept;
+  // The failure of an XML run with what it published, once the documents written before it are
+  // named; nullopt when there is nothing to add.
+  std::optional<std::string> RelatoDaFalhaXml(const Falha& falha) const;
   template <typename Percorre>
   void ExecutaProcedimento(Percorre&& percorre);
 
