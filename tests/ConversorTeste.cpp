@@ -125,6 +125,35 @@ TEST_F(ConversorTeste, XmlSemModeloRecusaSemTocarEmNada) {
   EXPECT_EQ(conversor.Execucao().totalRegistros, 0);
 }
 
+// A template that would give malformed documents refuses the run before anything is saved or
+// written, naming the template and where it fails.
+TEST_F(ConversorTeste, XmlComModeloMalFormadoRecusaAntesDeGravar) {
+  int salvas = 0;
+  conversor.DefineSalvaConfiguracoes([&] { ++salvas; });
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  FonteDe(2);
+  for (const std::string& modelo : {std::string(), std::string("<d>[Numero]"), std::string("texto"),
+                                    std::string("<d>\0</d>", 8)}) {
+    Modelo(modelo);
+    InteracaoFalsa falsa;
+    Conversor outro(falsa, falsa);
+    outro.DefineSalvaConfiguracoes([&] { ++salvas; });
+    outro.Modelo().CdsTemp() = TabelaPequena();
+    outro.Configuracao() = conversor.Configuracao();
+    EXPECT_EQ(outro.Converte(), ResultadoConversao::Recusada) << modelo;
+    ASSERT_EQ(falsa.Mensagens().size(), 1u) << modelo;
+    EXPECT_TRUE(falsa.Mensagens()[0].starts_with("O modelo XML \"" + maquina.pasta.string() +
+                                                 T("/template_xml_outros.txt\" não é um XML bem "
+                                                   "formado: "_cp)))
+        << falsa.Mensagens()[0];
+    EXPECT_NE(falsa.Mensagens()[0].find("(linha "), std::string::npos);
+    EXPECT_EQ(falsa.chamadas.at(0).tipo, TipoDialogo::Erro);
+    EXPECT_EQ(outro.Execucao().totalRegistros, 0);
+  }
+  EXPECT_EQ(salvas, 0);
+  EXPECT_TRUE(Cnv().empty());
+}
+
 // The controls of a run are locked only once the start checks pass, and unlocked on every way
 // out after that (a refusal of the check, a failure) before any summary is shown.
 TEST_F(ConversorTeste, TravaDepoisDasChecagensEDestravaEmTodaSaida) {
@@ -203,7 +232,7 @@ TEST_F(ConversorTeste, ProblemasDaParametrizacaoPorTipo) {
       {TipoArquivo::PlanilhaExcel, TipoSaida::XmlOutros, {problemaColuna("Placa do Veículo"_cp)}},
       {TipoArquivo::TextoSeparador, TipoSaida::LayoutPadrao, {}},
   };
-  Modelo("x");
+  Modelo("<x/>");
   FonteDe(1);
   for (const Caso& c : casos) {
     ++maquina.instante.hora.segundo;  // each error log in a second of its own

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/ConferenciaModeloXml.h"
 #include "output/RelatorioErros.h"
 #include "output/Resumos.h"
 #include "output/SaidaXml.h"
@@ -105,9 +106,11 @@ ResultadoConversao Conversor::Converte() {
     return ResultadoConversao::Recusada;
   }
   if (xml) {
-    // A FIFO or a device in the template's place would hold the run on its first record.
+    // A FIFO or a device in the template's place would hold the run on its first record; a
+    // template that is no XML document would give one malformed document per record.
     try {
       ExigeArquivoComum(CaminhoModeloXml());
+      ExigeModeloXmlBemFormado(CaminhoModeloXml(), kMarcadoresXml);
     } catch (const Falha& falha) {
       dialogos_.MostraMensagem(falha.what(), TipoDialogo::Erro);
       return ResultadoConversao::Recusada;
