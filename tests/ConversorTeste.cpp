@@ -375,7 +375,8 @@ TEST_F(ConversorTeste, InterrupcaoTerminaDepoisDoRegistroAtual) {
   EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   EXPECT_EQ(conversor.Execucao().totalRegistros, 10);
   EXPECT_TRUE(conversor.Execucao().processamentoInterrompido);
-  EXPECT_TRUE(interacao.Mensagens().back().starts_with("Conversão realizada com SUCESSO."_cp));
+  // The summary says the run was interrupted, not that it succeeded.
+  EXPECT_TRUE(interacao.Mensagens().back().starts_with("Conversão INTERROMPIDA pelo usuário."_cp));
 }
 
 TEST_F(ConversorTeste, HeaderDetalheConvertePares) {
