@@ -15,6 +15,7 @@
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
 #include "source/previa/LeituraPlanilha.h"
+#include "source/texto/LeitorLinhas.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -152,6 +153,46 @@ TEST_F(ConversorTeste, XmlComModeloMalFormadoRecusaAntesDeGravar) {
   }
   EXPECT_EQ(salvas, 0);
   EXPECT_TRUE(Cnv().empty());
+}
+
+// A source cut short while it is converted fails the run: the text output is not written, and
+// an XML run says which documents it had already written.
+TEST_F(ConversorTeste, FonteAlteradaDuranteAConversaoFalha) {
+  for (TipoSaida saida : {TipoSaida::LayoutPadrao, TipoSaida::XmlOutros}) {
+    std::filesystem::remove_all(maquina.raiz / "cnv");
+    std::filesystem::create_directories(maquina.raiz / "cnv");
+    ++maquina.instante.hora.segundo;
+    FonteDe(40);
+    Modelo("<d>[Numero]</d>");
+    InteracaoFalsa falsa;
+    Conversor outro(falsa, falsa);
+    outro.Modelo().CdsTemp() = TabelaPequena();
+    outro.Configuracao() = conversor.Configuracao();
+    outro.Configuracao().saida = saida;
+    falsa.respostas = {mrYes};
+    const std::filesystem::path fonte = outro.Configuracao().arquivo;
+    falsa.aoAvancar = [&](int64_t passo) {
+      if (passo == 10) std::filesystem::resize_file(fonte, 20 * 8);
+    };
+    try {
+      outro.Converte();
+      ADD_FAILURE() << "a fonte encurtada não foi notada";
+    } catch (const FalhaFonteAlterada& f) {
+      std::string m = f.what();
+      EXPECT_NE(m.find("durante a conversão"_cp), std::string::npos) << m;
+      if (saida == TipoSaida::XmlOutros) {
+        // The lines already read (the whole small file) were converted before the end showed
+        // the change.
+        EXPECT_NE(m.find("Documentos XML já gravados: 20, em "_cp), std::string::npos) << m;
+        EXPECT_NE(m.find("Versalto_"), std::string::npos) << m;
+      } else {
+        EXPECT_EQ(m.find("Documentos XML"), std::string::npos) << m;
+      }
+    }
+    for (const std::string& mensagem : falsa.Mensagens())
+      EXPECT_FALSE(mensagem.starts_with("Conversão"_cp)) << mensagem;
+    EXPECT_EQ(Cnv().size(), saida == TipoSaida::XmlOutros ? 20u : 0u);
+  }
 }
 
 // The controls of a run are locked only once the start checks pass, and unlocked on every way

@@ -4,6 +4,7 @@
 // from a queue (mrYes when the queue is empty).
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ class InteracaoFalsa : public Dialogos, public Progresso {
   }
   bool AvancaProgresso() override {
     ++passos;
+    if (aoAvancar) aoAvancar(passos);
     return interromperNoPasso == 0 || passos < interromperNoPasso;
   }
   void TerminaProgresso() override { chamadas.push_back({"TerminaProgresso", ""}); }
@@ -89,7 +91,8 @@ class InteracaoFalsa : public Dialogos, public Progresso {
   std::vector<JanelaErros> janelas;
   std::deque<int> respostas;
   int64_t passos = 0;
-  int64_t interromperNoPasso = 0;  // >0: the step of that number asks to stop
+  int64_t interromperNoPasso = 0;                // >0: the step of that number asks to stop
+  std::function<void(int64_t passo)> aoAvancar;  // runs at every step, with its number
 };
 
 }  // namespace teste

@@ -61,6 +61,12 @@ std::string_view ProblemaDaLinha(const LinhaParametrizacao& l, TipoArquivo tipo,
   return "";
 }
 
+// What an XML run that failed had already published.
+std::string DocumentosJaGravados(const EstadoExecucao& e) {
+  return std::string("\r\rDocumentos XML já gravados: "_cp) + FormataMilhar(e.registrosValidos) +
+         ", em " + e.pastaSaida + "; o último: " + e.nomeArquivoSaida + ".";
+}
+
 // Locks the run's controls for its life; they are unlocked on every way out.
 class Travamento {
  public:
@@ -249,6 +255,11 @@ void Conversor::ExecutaProcedimento(Percorre&& percorre) {
     IniciaProcedimento();
     percorre();
     FinalizaProcedimento();
+  } catch (const FalhaFonteAlterada& falha) {
+    AbandonaProcedimento();
+    // The documents written before stay: the operator must know which, to convert again.
+    if (configuracao_.saida != TipoSaida::XmlOutros || execucao_.registrosValidos == 0) throw;
+    throw FalhaFonteAlterada(std::string(falha.what()) + DocumentosJaGravados(execucao_));
   } catch (...) {
     AbandonaProcedimento();
     throw;
@@ -269,6 +280,7 @@ void Conversor::ProcessaArquivoSimples() {
       extracao_->GeraValores(linha, numero);
       if (EntregaRegistro()) break;
     }
+    leitor.ConfereInalterado();
   });
 }
 
@@ -293,6 +305,7 @@ void Conversor::ProcessaArquivoHeaderDetalhe() {
       extracao_->GeraValoresHeaderDetalhe(header, numero, detalhe);
       if (EntregaRegistro()) break;
     }
+    leitor.ConfereInalterado();
   });
 }
 
@@ -342,6 +355,7 @@ void Conversor::ProcessaArquivoCSV() {
       extracao_->GeraValoresCSV(linha, numero, configuracao_.separador);
       if (EntregaRegistro()) break;
     }
+    leitor.ConfereInalterado();
   });
 }
 
