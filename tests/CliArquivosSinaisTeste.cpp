@@ -23,6 +23,7 @@
 #include "apoio/PastaTemporaria.h"
 #include "apoio/ProcessoCli.h"
 #include "support/Plataforma.h"
+#include "support/Texto.h"
 
 namespace versalto {
 namespace {
@@ -206,6 +207,15 @@ TEST_P(SinalInterrompe, ComoCtrlC) {
   EXPECT_GT(tamanho, 0u);
   EXPECT_LT(tamanho, 300000u * 571);
   EXPECT_EQ(tamanho % 571, 0u);
+  // The summary, on the terminal and in the general log, says the run was interrupted.
+  const std::string terminal = Conteudo(raiz / "stdout.txt");
+  EXPECT_NE(terminal.find("Conversão INTERROMPIDA pelo usuário."), std::string::npos) << terminal;
+  EXPECT_EQ(terminal.find("SUCESSO"), std::string::npos) << terminal;
+  std::string logs;
+  for (const std::string& nome : Visiveis(raiz / "Log"))
+    logs += Conteudo(raiz / "Log" / nome);
+  EXPECT_NE(logs.find("Conversão INTERROMPIDA pelo usuário."_cp), std::string::npos);
+  EXPECT_EQ(logs.find("SUCESSO"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(CliArquivosSinais, SinalInterrompe,

@@ -15,6 +15,7 @@
 #include "model/CatalogoInicial.h"
 #include "model/PacoteDados.h"
 #include "source/previa/LeituraPlanilha.h"
+#include "source/texto/LeitorLinhas.h"
 #include "support/Erros.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
@@ -126,6 +127,75 @@ TEST_F(ConversorTeste, XmlSemModeloRecusaSemTocarEmNada) {
   EXPECT_EQ(conversor.Execucao().totalRegistros, 0);
 }
 
+// A template that would give malformed documents refuses the run before anything is saved or
+// written, naming the template and where it fails.
+TEST_F(ConversorTeste, XmlComModeloMalFormadoRecusaAntesDeGravar) {
+  int salvas = 0;
+  conversor.DefineSalvaConfiguracoes([&] { ++salvas; });
+  conversor.Configuracao().saida = TipoSaida::XmlOutros;
+  FonteDe(2);
+  for (const std::string& modelo : {std::string(), std::string("<d>[Numero]"), std::string("texto"),
+                                    std::string("<d>\0</d>", 8)}) {
+    Modelo(modelo);
+    InteracaoFalsa falsa;
+    Conversor outro(falsa, falsa);
+    outro.DefineSalvaConfiguracoes([&] { ++salvas; });
+    outro.Modelo().CdsTemp() = TabelaPequena();
+    outro.Configuracao() = conversor.Configuracao();
+    EXPECT_EQ(outro.Converte(), ResultadoConversao::Recusada) << modelo;
+    ASSERT_EQ(falsa.Mensagens().size(), 1u) << modelo;
+    EXPECT_TRUE(falsa.Mensagens()[0].starts_with("O modelo XML \"" + maquina.pasta.string() +
+                                                 T("/template_xml_outros.txt\" não é um XML bem "
+                                                   "formado: "_cp)))
+        << falsa.Mensagens()[0];
+    EXPECT_NE(falsa.Mensagens()[0].find("(linha "), std::string::npos);
+    EXPECT_EQ(falsa.chamadas.at(0).tipo, TipoDialogo::Erro);
+    EXPECT_EQ(outro.Execucao().totalRegistros, 0);
+  }
+  EXPECT_EQ(salvas, 0);
+  EXPECT_TRUE(Cnv().empty());
+}
+
+// A source cut short while it is converted fails the run: the text output is not written, and
+// an XML run says which documents it had already written.
+TEST_F(ConversorTeste, FonteAlteradaDuranteAConversaoFalha) {
+  for (TipoSaida saida : {TipoSaida::LayoutPadrao, TipoSaida::XmlOutros}) {
+    std::filesystem::remove_all(maquina.raiz / "cnv");
+    std::filesystem::create_directories(maquina.raiz / "cnv");
+    ++maquina.instante.hora.segundo;
+    FonteDe(40);
+    Modelo("<d>[Numero]</d>");
+    InteracaoFalsa falsa;
+    Conversor outro(falsa, falsa);
+    outro.Modelo().CdsTemp() = TabelaPequena();
+    outro.Configuracao() = conversor.Configuracao();
+    outro.Configuracao().saida = saida;
+    falsa.respostas = {mrYes};
+    const std::filesystem::path fonte = outro.Configuracao().arquivo;
+    falsa.aoAvancar = [&](int64_t passo) {
+      if (passo == 10) std::filesystem::resize_file(fonte, 20 * 8);
+    };
+    try {
+      outro.Converte();
+      ADD_FAILURE() << "a fonte encurtada não foi notada";
+    } catch (const FalhaFonteAlterada& f) {
+      std::string m = f.what();
+      EXPECT_NE(m.find("durante a conversão"_cp), std::string::npos) << m;
+      if (saida == TipoSaida::XmlOutros) {
+        // The lines already read (the whole small file) were converted before the end showed
+        // the change.
+        EXPECT_NE(m.find("Documentos XML gravados nesta conversão: 20, de "_cp), std::string::npos) << m;
+        EXPECT_NE(m.find("Versalto_"), std::string::npos) << m;
+      } else {
+        EXPECT_EQ(m.find("Documentos XML"), std::string::npos) << m;
+      }
+    }
+    for (const std::string& mensagem : falsa.Mensagens())
+      EXPECT_FALSE(mensagem.starts_with("Conversão"_cp)) << mensagem;
+    EXPECT_EQ(Cnv().size(), saida == TipoSaida::XmlOutros ? 20u : 0u);
+  }
+}
+
 // The controls of a run are locked only once the start checks pass, and unlocked on every way
 // out after that (a refusal of the check, a failure) before any summary is shown.
 TEST_F(ConversorTeste, TravaDepoisDasChecagensEDestravaEmTodaSaida) {
@@ -204,7 +274,7 @@ TEST_F(ConversorTeste, ProblemasDaParametrizacaoPorTipo) {
       {TipoArquivo::PlanilhaExcel, TipoSaida::XmlOutros, {problemaColuna("Placa do Veículo"_cp)}},
       {TipoArquivo::TextoSeparador, TipoSaida::LayoutPadrao, {}},
   };
-  Modelo("x");
+  Modelo("<x/>");
   FonteDe(1);
   for (const Caso& c : casos) {
     ++maquina.instante.hora.segundo;  // each error log in a second of its own
@@ -347,7 +417,8 @@ TEST_F(ConversorTeste, InterrupcaoTerminaDepoisDoRegistroAtual) {
   EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
   EXPECT_EQ(conversor.Execucao().totalRegistros, 10);
   EXPECT_TRUE(conversor.Execucao().processamentoInterrompido);
-  EXPECT_TRUE(interacao.Mensagens().back().starts_with("Conversão realizada com SUCESSO."_cp));
+  // The summary says the run was interrupted, not that it succeeded.
+  EXPECT_TRUE(interacao.Mensagens().back().starts_with("Conversão INTERROMPIDA pelo usuário."_cp));
 }
 
 TEST_F(ConversorTeste, HeaderDetalheConvertePares) {

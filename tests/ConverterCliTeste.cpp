@@ -254,6 +254,56 @@ TEST_F(ConverterCli, SeparadorComFaixaESemALinhaFinalEmBranco) {
   }
 }
 
+// In delimited text, tax numbers and postcodes keep every digit past their dash, as in the
+// other kinds; an integer pick-list value is still cut at it.
+TEST_F(ConverterCli, SeparadorNaoCortaCnpjNemCepNoTraco) {
+  std::string parametrizacao = Conteudo(kFixtures / "Separador.xml");
+  for (auto [de, para] : {std::pair<std::string, std::string>{
+                              "DESCRICAO=\"CEP de Origem\" TIPO=\"Inteiro\"",
+                              "DESCRICAO=\"CEP de Origem\" TIPO=\"Inteiro\" COLUNA=\"6\""},
+                          {"DESCRICAO=\"CNPJ do Segurado\" TIPO=\"Inteiro\"",
+                           "DESCRICAO=\"CNPJ do Segurado\" TIPO=\"Inteiro\" COLUNA=\"7\""}}) {
+    std::size_t onde = parametrizacao.find(de);
+    ASSERT_NE(onde, std::string::npos) << de;
+    parametrizacao.replace(onde, de.size(), para);
+  }
+  std::ofstream(pasta / "Layouts" / "Texto_com_separador" / "Teste.xml", std::ios::binary)
+      << parametrizacao;
+  const fs::path fonte = raiz / "cnpj.csv";
+  std::ofstream(fonte, std::ios::binary)
+      << "000201;SP;RJ;100,00;54;01310-100;98.765.432/0001-10\r\n";
+  Resultado r = Converte("--tipo separador --separador ';' --parametrizacao Teste --arquivo '" +
+                         fonte.string() + "'");
+  EXPECT_EQ(r.status, 0) << r.erros << r.saida;
+  const std::string linha = Conteudo(Cnv() / NomeTxt());
+  EXPECT_NE(linha.find("000000000000"
+                       "98765432000110"),
+            std::string::npos)
+      << linha;
+  EXPECT_NE(linha.find("01310100"), std::string::npos) << linha;
+}
+
+// A template that would make malformed documents refuses the run before anything is written,
+// naming the template and where it fails.
+TEST_F(ConverterCli, ModeloXmlMalFormadoSaiComDoisSemGravar) {
+  Parametrizacao("Simples", "Teste", "Simples.xml");
+  const std::string argumentos = "--tipo simples --parametrizacao Teste --saida xml --arquivo '" +
+                                 (kFixtures / "simples.txt").string() + "'";
+  for (const std::string& modelo :
+       {std::string(), std::string("texto simples\n"), std::string("<doc n=\"[Numero]\">\n")}) {
+    std::ofstream(pasta / "template_xml_outros.txt", std::ios::binary) << modelo;
+    Resultado r = Converte(argumentos);
+    EXPECT_EQ(r.status, 2) << modelo;
+    EXPECT_NE(r.erros.find("O modelo XML \"" + pasta.string() +
+                           "/template_xml_outros.txt\" não é um XML bem formado: "),
+              std::string::npos)
+        << r.erros;
+    EXPECT_NE(r.erros.find("(linha "), std::string::npos) << r.erros;
+    EXPECT_EQ(r.saida.find("Conversão"), std::string::npos) << r.saida;
+    EXPECT_TRUE(NomesNaPasta(Cnv()).empty()) << modelo;
+  }
+}
+
 TEST_F(ConverterCli, PlanilhasXlsEXlsxAPartirDaSegundaLinha) {
   Parametrizacao("Planilha_Excel", "Teste", "Planilha.xml");
   for (const char* planilha : {"planilha.xls", "planilha.xlsx"}) {

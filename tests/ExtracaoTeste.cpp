@@ -38,6 +38,11 @@ LinhaParametrizacao Linha(std::string tipo, std::optional<int32_t> coluna,
   return l;
 }
 
+LinhaParametrizacao NoCampo(LinhaParametrizacao l, std::string campo) {
+  l.campo = std::move(campo);
+  return l;
+}
+
 using FuncaoDestino = std::function<void(std::size_t linha, std::string_view valor)>;
 
 // Runs a function for every raw value handed on.
@@ -176,6 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "a;b", "", "p"},
         CasoExtracao{"SeparadorInteiroCortaNoTraco", kSeparador, Linha("Inteiro", 1, nulo, nulo),
                      "12-34;b", "", "12"},
+        // Tax numbers and postcodes keep their dash (the validation keeps the digits); their
+        // defaults and every other integer field are still cut.
+        CasoExtracao{"SeparadorCnpjNaoCortaNoTraco", kSeparador,
+                     NoCampo(Linha("Inteiro", 1, nulo, nulo), "mvtmp_codcliente"),
+                     "12.345.678/0001-90;b", "", "12.345.678/0001-90"},
+        CasoExtracao{"SeparadorCpfNaoCortaNoTraco", kSeparador,
+                     NoCampo(Linha("Inteiro", 1, nulo, nulo), "mvtmp_cpf_motorista"),
+                     "123.456.789-09", "", "123.456.789-09"},
+        CasoExtracao{"SeparadorCepOrigemNaoCortaNoTraco", kSeparador,
+                     NoCampo(Linha("Inteiro", 1, nulo, nulo), "mvtmp_cep_origem"), "01310-100", "",
+                     "01310-100"},
+        CasoExtracao{"SeparadorCepDestinoNaoCortaNoTraco", kSeparador,
+                     NoCampo(Linha("Inteiro", 1, nulo, nulo), "MVTMP_CEP_DESTINO"), "20040-002", "",
+                     "20040-002"},
+        CasoExtracao{"SeparadorCnpjDdrNaoCortaNoTraco", kSeparador,
+                     NoCampo(Linha("Inteiro", 1, nulo, nulo), "mvtmp_cnpj_cli_ddr"),
+                     "12.345.678/0001-90", "", "12.345.678/0001-90"},
+        CasoExtracao{"SeparadorCepPadraoCortaNoTraco", kSeparador,
+                     NoCampo(Linha("Inteiro", 1, nulo, "1-Sim"), "mvtmp_cep_origem"), " ;b", "",
+                     "1"},
+        CasoExtracao{"SeparadorOutroInteiroCortaNoTraco", kSeparador,
+                     NoCampo(Linha("Inteiro", 1, nulo, nulo), "mvtmp_tipo_doc"), "12-34", "", "12"},
         CasoExtracao{"SeparadorNaoApara", kSeparador, Linha("Texto(5)", 2, nulo, "p"), "a; b ", "",
                      " b "},
         CasoExtracao{"SeparadorEmBrancoPadraoInteiro", kSeparador,

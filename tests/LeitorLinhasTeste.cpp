@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "apoio/AmbienteMaquina.h"
 #include "source/texto/ArquivoTexto.h"
 #include "support/Erros.h"
+#include "support/Texto.h"
 
 namespace versalto {
 namespace {
@@ -113,6 +116,72 @@ TEST(LeitorLinhas, RecusasDoArquivoInteiro) {
   } catch (const FalhaFormato& f) {
     EXPECT_NE(std::string(f.what()).find("A linha 2 do arquivo"), std::string::npos) << f.what();
   }
+}
+
+// A file truncated, grown, rewritten or replaced after it was looked through is noticed: at the
+// end of the reading (a short read or a changed size) or when the run asks.
+TEST(LeitorLinhas, ArquivoAlteradoDuranteALeitura) {
+  AmbienteMaquina maquina;
+  const auto caminho = maquina.raiz / "fonte.txt";
+  // More than one buffer of lines, so that a truncation leaves bytes never read.
+  const std::string linha = "0123456789abcdef\r\n";
+  const std::string conteudo = [&] {
+    std::string s;
+    while (s.size() < (std::size_t{3} << 20))
+      s += linha;
+    return s;
+  }();
+  struct Caso {
+    const char* nome;
+    std::function<void()> altera;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"encurtado", [&] { std::filesystem::resize_file(caminho, linha.size() * 10); },
+       "terminou antes do tamanho que tinha"},
+      {"crescido", [&] { std::ofstream(caminho, std::ios::binary | std::ios::app) << linha; },
+       "cresceu"},
+      {"regravado",
+       [&] {
+         std::ofstream(caminho, std::ios::binary | std::ios::in | std::ios::out) << "X";
+         std::filesystem::last_write_time(
+             caminho, std::filesystem::last_write_time(caminho) + std::chrono::seconds(5));
+       },
+       "foi regravado"},
+      {"substituido",
+       [&] {
+         std::ofstream(maquina.raiz / "nova.txt", std::ios::binary) << conteudo;
+         std::filesystem::rename(maquina.raiz / "nova.txt", caminho);
+       },
+       "foi substituído por outro"},
+      {"removido", [&] { std::filesystem::remove(caminho); }, "foi removido"},
+  };
+  for (const Caso& c : casos) {
+    std::ofstream(caminho, std::ios::binary) << conteudo;
+    LeitorLinhas leitor(caminho);
+    std::string_view lida;
+    ASSERT_TRUE(leitor.Proxima(lida));
+    c.altera();
+    try {
+      while (leitor.Proxima(lida)) {
+      }
+      leitor.ConfereInalterado();
+      ADD_FAILURE() << c.nome << ": a mudança não foi notada";
+    } catch (const FalhaFonteAlterada& f) {
+      EXPECT_NE(Cp1252ParaUtf8(f.what()).find(std::string(c.motivo) + " durante a conversão"),
+                std::string::npos)
+          << c.nome << ": " << f.what();
+    }
+  }
+  // Unchanged, it reads to the end and passes.
+  std::ofstream(caminho, std::ios::binary) << conteudo;
+  LeitorLinhas leitor(caminho);
+  std::string_view lida;
+  int64_t lidas = 0;
+  while (leitor.Proxima(lida))
+    ++lidas;
+  EXPECT_EQ(lidas, leitor.QuantidadeLinhas());
+  EXPECT_NO_THROW(leitor.ConfereInalterado());
 }
 
 }  // namespace

@@ -87,12 +87,13 @@ TEST_F(LeituraPlanilha, OutrosFormatosRecusadosPeloNome) {
 }
 
 // The same numbers in both readers: NaN and infinities (#NUM!), dates past 31/12/9999 (the
-// number form) and ties at the 15th digit (away from zero). Each row names its case in A,
-// holds the cell in B and the text expected in C.
+// number form), ties at the 15th digit (away from zero) and values just below a tie, rounded
+// once from the binary value. Each row names its case in A, holds the cell in B and the text
+// expected in C.
 TEST_F(LeituraPlanilha, LimitesNumericosIguaisNosDoisLeitores) {
   Planilha xls = LePlanilha(kFixtures / "xls" / "limites.xls");
   Planilha xlsx = LePlanilha(kFixtures / "planilhas" / "limites.xlsx");
-  ASSERT_EQ(xls.QuantidadeLinhas(), 12);
+  ASSERT_EQ(xls.QuantidadeLinhas(), 18);
   ASSERT_EQ(xlsx.QuantidadeLinhas(), xls.QuantidadeLinhas());
   for (int64_t l = 0; l < xls.QuantidadeLinhas(); ++l) {
     SCOPED_TRACE(xls.Celula(l, 0));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "support/Erros.h"
 
@@ -97,6 +98,17 @@ TEST(Regional, FormaGeral) {
   EXPECT_EQ(FormataGeral(100000.0009765625), "100000,000976563");
   EXPECT_EQ(FormataGeral(-100000.0009765625), "-100000,000976563");
   EXPECT_EQ(FormataGeral(1234567890.078125), "1234567890,07813");
+  // Rounded once from the binary value: these are stored just below a tie, although their
+  // shortest texts (730.0000000000005, 0.9702957262759965) end in 5.
+  for (auto [valor, esperado] :
+       {std::pair{730.00000000000045, "730"}, std::pair{-730.00000000000045, "-730"},
+        std::pair{0.97029572627599647, "0,970295726275996"},
+        std::pair{804.5694845140355, "804,569484514035"},
+        std::pair{123456789012345.5, "123456789012346"},
+        std::pair{1000000000000005.0, "1,00000000000001E15"},
+        std::pair{4.9e-324, "4,94065645841247E-324"}}) {
+    EXPECT_EQ(FormataGeral(valor), esperado) << valor;
+  }
   EXPECT_EQ(FormataGeral(std::numeric_limits<double>::quiet_NaN()), "NAN");
   EXPECT_EQ(FormataGeral(-std::numeric_limits<double>::infinity()), "-INF");
 }

@@ -261,5 +261,31 @@ TEST(Resumos, ResumoPadraoComValorEArquivo) {
             "Gerado o arquivo:\r/p/../cnv/\rVersalto_250324_143005.txt"_cp);
 }
 
+// An interrupted run says so, and that what it wrote holds only the records before it, where a
+// finished one says it finished.
+TEST(Resumos, ResumosDeUmaConversaoInterrompida) {
+  EstadoExecucao e;
+  e.processamentoInterrompido = true;
+  e.totalRegistros = 10;
+  e.registrosValidos = 10;
+  EXPECT_EQ(ResumoXml(e),
+            "Conversão INTERROMPIDA pelo usuário.\r"
+            "Somente os registros lidos antes da interrupção foram convertidos.\r\r"
+            "Total de registros...........: 10.\r"
+            "Qtdade de doctos gerados.....: 10."_cp);
+  e.pastaSaida = "/p/../cnv/";
+  e.nomeArquivoSaida = "Versalto_250324_143005.txt";
+  EXPECT_EQ(ResumoPadrao(e),
+            "Conversão INTERROMPIDA pelo usuário.\r"
+            "O arquivo gerado contém somente os registros lidos antes da interrupção.\r\r"
+            "Valor total da IS............: 0,00.\r"
+            "Qtdade de doctos gerados.....: 10.\r"
+            "Gerado o arquivo:\r/p/../cnv/\rVersalto_250324_143005.txt"_cp);
+  for (const std::string& resumo : {ResumoXml(e), ResumoPadrao(e)}) {
+    EXPECT_EQ(resumo.find("SUCESSO"), std::string::npos);
+    EXPECT_EQ(resumo.find("Finalizada"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace versalto

@@ -155,6 +155,16 @@ inline constexpr std::array<CampoCatalogo, kQuantidadeCampos> kCatalogo = {
 // Slot of a field identifier compared without regard to letter case; -1 when it is none.
 int IndiceCampo(std::string_view campo);
 
+// The integer fields that hold tax numbers and postcodes: they may exceed the 32-bit range and
+// their punctuation ("12.345.678/0001-90", "01310-100") is not part of the value.
+constexpr bool EhNumeroLongo(int slot) {
+  return slot == static_cast<int>(IdCampo::mvtmp_codcliente) ||
+         slot == static_cast<int>(IdCampo::mvtmp_cpf_motorista) ||
+         slot == static_cast<int>(IdCampo::mvtmp_cep_origem) ||
+         slot == static_cast<int>(IdCampo::mvtmp_cep_destino) ||
+         slot == static_cast<int>(IdCampo::mvtmp_cnpj_cli_ddr);
+}
+
 constexpr std::string_view NomeCampo(IdCampo id) {
   return kCatalogo[static_cast<int>(id)].campo;
 }

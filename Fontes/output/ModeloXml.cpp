@@ -62,6 +62,7 @@ void ModeloXml::Le() {
 // Each "[" is paired with the next bracket: a "]" closes a candidate placeholder, another "["
 // means nesting, and then the template has no pieces.
 void ModeloXml::Prepara() {
+  codificacao_ = CodificacaoDoModelo(texto_);
   linhas_ = LinhasComCrLf(texto_);
   std::string_view s = linhas_;
   std::vector<Peca> pecas;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "output/ConferenciaModeloXml.h"
+
 namespace versalto {
 
 // A template past this size is refused.
@@ -43,6 +45,8 @@ class ModeloXml {
     int marcador = -1;  // index in `marcadores`; -1 for the last piece
   };
   const std::optional<std::vector<Peca>>& Pecas() const { return pecas_; }
+  // The encoding the last Texto() declares for the documents' values.
+  CodificacaoModelo Codificacao() const { return codificacao_; }
 
  private:
   struct Marca {
@@ -60,6 +64,7 @@ class ModeloXml {
   std::string texto_;
   std::string linhas_;  // texto_ in CR LF lines, which the pieces view
   std::optional<std::vector<Peca>> pecas_;
+  CodificacaoModelo codificacao_ = CodificacaoModelo::Utf8;
   Marca lida_;
   bool valida_ = false;
 };

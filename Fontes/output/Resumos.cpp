@@ -21,6 +21,14 @@ std::string Ignorados(const EstadoExecucao& e) {
          std::string(kExplicacaoIgnorados) + "\r";
 }
 
+// The opening of a summary: an interrupted run converted only the records read before the
+// interruption, and must not read as a finished one.
+std::string Abertura(const EstadoExecucao& e, std::string_view concluida,
+                     std::string_view interrompida) {
+  if (!e.processamentoInterrompido) return std::string(concluida);
+  return std::string("Conversão INTERROMPIDA pelo usuário.\r"_cp) + std::string(interrompida);
+}
+
 }  // namespace
 
 std::string ResumoA(const EstadoExecucao& e) {
@@ -42,9 +50,10 @@ std::string ResumoB(const EstadoExecucao& e) {
 std::string ResumoXml(const EstadoExecucao& e) {
   // Assigned, not initialized: clang 14 crashes on a _cp literal in a local's initializer.
   std::string r;
-  r = std::string("Conversão Finalizada.\r\rTotal de registros...........: "_cp) +
-      N(e.totalRegistros) + "." + "\r" + "Qtdade de doctos gerados.....: " + N(e.registrosValidos) +
-      ".";
+  r = Abertura(e, "Conversão Finalizada."_cp,
+               "Somente os registros lidos antes da interrupção foram convertidos."_cp) +
+      "\r\rTotal de registros...........: " + N(e.totalRegistros) + "." + "\r" +
+      "Qtdade de doctos gerados.....: " + N(e.registrosValidos) + ".";
   if (e.registrosComErro > 0) {
     r += "\rQtdade de registros com ERRO.: " + N(e.registrosComErro) + ".";
   }
@@ -52,10 +61,11 @@ std::string ResumoXml(const EstadoExecucao& e) {
 }
 
 std::string ResumoPadrao(const EstadoExecucao& e) {
-  return std::string("Conversão realizada com SUCESSO.\r\rValor total da IS............: "_cp) +
-         FormataMilharDuasCasas(e.ValorTotalIS()) + "." + "\r" +
-         "Qtdade de doctos gerados.....: " + N(e.registrosValidos) + "." + Ignorados(e) + "\r" +
-         "Gerado o arquivo:" + "\r" + e.pastaSaida + "\r" + e.nomeArquivoSaida;
+  return Abertura(e, "Conversão realizada com SUCESSO."_cp,
+                  "O arquivo gerado contém somente os registros lidos antes da interrupção."_cp) +
+         "\r\rValor total da IS............: " + FormataMilharDuasCasas(e.ValorTotalIS()) + "." +
+         "\r" + "Qtdade de doctos gerados.....: " + N(e.registrosValidos) + "." + Ignorados(e) +
+         "\r" + "Gerado o arquivo:" + "\r" + e.pastaSaida + "\r" + e.nomeArquivoSaida;
 }
 
 }  // namespace versalto

@@ -105,6 +105,13 @@ bool ProibidoEmXml(char c) {
   return (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || !DefinidoEmCp1252(c);
 }
 
+// A value escaped and in the encoding the template declares: the values are Windows-1252 bytes.
+std::string ValorNoModelo(std::string_view valor, CodificacaoModelo codificacao) {
+  std::string escapado = EscapaXml(valor);
+  return codificacao == CodificacaoModelo::Utf8 && !SoAscii(escapado) ? Cp1252ParaUtf8(escapado)
+                                                                      : escapado;
+}
+
 // The last document named is the run's output file.
 void RegistraDocumentosNomeados(const std::string& ultimo, EstadoExecucao& execucao) {
   if (ultimo.empty()) return;
@@ -194,9 +201,10 @@ std::string EscapaXml(std::string_view valor) {
 std::string PreencheModeloXml(std::string_view modelo, const EstadoRegistro& registro) {
   std::string texto = LinhasComCrLf(modelo);
   std::array<std::string, 40> valores = ValoresXml(registro);
+  const CodificacaoModelo codificacao = CodificacaoDoModelo(modelo);
   for (std::size_t i = 0; i < kMarcadoresXml.size(); ++i) {
     if (texto.find(kMarcadoresXml[i]) == std::string::npos) continue;
-    texto = SubstituiTodos(texto, kMarcadoresXml[i], EscapaXml(valores[i]));
+    texto = SubstituiTodos(texto, kMarcadoresXml[i], ValorNoModelo(valores[i], codificacao));
   }
   // A value holding a line break makes lines of its own, each ended by CR LF.
   return LinhasComCrLf(texto);
@@ -208,7 +216,7 @@ std::string PreencheModeloXml(const ModeloXml& modelo, const EstadoRegistro& reg
   std::array<std::string, 40> valores = ValoresXml(registro);
   std::size_t tamanho = 0;
   for (std::string& v : valores) {
-    v = EscapaXml(v);
+    v = ValorNoModelo(v, modelo.Codificacao());
     // A bracket could make a placeholder with the text around it, a line break new lines: the
     // one-after-the-other way takes care of both.
     if (v.find_first_of("[]\r\n") != std::string::npos) return PreencheModeloXml(texto, registro);

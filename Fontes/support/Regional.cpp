@@ -235,23 +235,41 @@ std::string FormataGeral(const NumeroDecimal& n) {
                              static_cast<long>(n.inteiros.size()));
 }
 
+namespace {
+
+// The significant digits of `valor` (positive) and its decimal exponent, as to_chars writes them
+// with `casas` digits after the first, rounded from the binary value.
+std::string DigitosCientificos(double valor, int casas, long& expoente) {
+  // 1 + 767 digits hold any double's exact expansion, plus room for the exponent.
+  char b[800];
+  char* fim = std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific, casas).ptr;
+  std::string_view s(b, static_cast<std::size_t>(fim - b));
+  std::size_t e = s.find('e');
+  std::string digitos(s.substr(0, 1));
+  if (e > 2) digitos += s.substr(2, e - 2);
+  expoente = std::strtol(std::string(s.substr(e + 1)).c_str(), nullptr, 10);
+  return digitos;
+}
+
+}  // namespace
+
 std::string FormataGeral(double valor) {
   if (std::isnan(valor)) return "NAN";
   if (std::isinf(valor)) return valor < 0 ? "-INF" : "INF";
   if (valor == 0) return "0";
-  // The shortest digits that read back as the same double (at most 17), which the 15-digit
-  // rounding then takes half away from zero, as the spreadsheet program shows a number:
-  // 100000,0009765625 is 100000,000976563. Rounding the binary value's own expansion to 15
-  // digits instead would take an exact tie to the even digit.
-  char b[64];
-  char* fim = std::to_chars(b, b + sizeof b, valor, std::chars_format::scientific).ptr;
-  std::string_view s(b, static_cast<std::size_t>(fim - b));
-  bool negativo = s.front() == '-';
-  if (negativo) s.remove_prefix(1);
-  std::size_t e = s.find('e');
-  std::string digitos(s.substr(0, std::min<std::size_t>(1, e)));
-  if (e > 2) digitos += s.substr(2, e - 2);
-  long expoente = std::strtol(std::string(s.substr(e + 1)).c_str(), nullptr, 10);
+  // Rounded once, from the binary value, to 15 significant digits: 730.00000000000045 is stored
+  // as 730.000000000000454..., so it shows 730, although its shortest text (730.0000000000005)
+  // would round up. An exact tie goes away from zero, as the spreadsheet program shows it
+  // (100000,0009765625 is 100000,000976563). 21 digits, correctly rounded, round to 15 as the
+  // binary value does, unless they end in 5 followed by zeros: that may be a tie or the rounding
+  // of a value just below one, which only the exact expansion (at most 767 digits) tells.
+  bool negativo = std::signbit(valor);
+  double absoluto = std::fabs(valor);
+  long expoente = 0;
+  std::string digitos = DigitosCientificos(absoluto, 20, expoente);
+  if (digitos[15] == '5' && digitos.find_first_not_of('0', 16) == std::string::npos) {
+    digitos = DigitosCientificos(absoluto, 767, expoente);
+  }
   return FormataGeralDigitos(negativo, digitos, expoente + 1);
 }
 

@@ -21,13 +21,6 @@ char* DoisDigitos(char* p, int v) {
   return p;
 }
 
-// Integers that may exceed the 32-bit range: tax numbers, postcodes.
-bool EhNumeroLongo(const LinhaValidacao& l) {
-  return l.Eh(IdCampo::mvtmp_codcliente) || l.Eh(IdCampo::mvtmp_cpf_motorista) ||
-         l.Eh(IdCampo::mvtmp_cep_origem) || l.Eh(IdCampo::mvtmp_cep_destino) ||
-         l.Eh(IdCampo::mvtmp_cnpj_cli_ddr);
-}
-
 void AtribuiTrim(std::string& v, std::string_view valor) {
   std::string_view aparado = TrimView(valor);
   Atribui(v, aparado);
@@ -47,21 +40,22 @@ void ValidaInteiro(const LinhaValidacao& l, std::string_view valor, ContextoVali
     // The common case, without the general reading: digits only.
     std::size_t zeros = std::min(v.find_first_not_of('0'), v.size());
     std::string_view significativos = std::string_view(v).substr(zeros);
-    bool cabe = EhNumeroLongo(l) ? significativos.size() <= 15
-                                 : significativos.size() < 10 || (significativos.size() == 10 &&
-                                                                  significativos <= "2147483647");
+    bool cabe = EhNumeroLongo(l.slot)
+                    ? significativos.size() <= 15
+                    : significativos.size() < 10 ||
+                          (significativos.size() == 10 && significativos <= "2147483647");
     if (cabe) {
       if (significativos.empty()) {
         v.assign("0");
       } else {
         v.erase(0, zeros);
       }
-    } else if (EhNumeroLongo(l)) {
+    } else if (EhNumeroLongo(l.slot)) {
       v = FormataGeral(*LeDecimal(v));
     } else {
       AdicionaProblema(l, c, kTipoIncorreto, valor);
     }
-  } else if (EhNumeroLongo(l)) {
+  } else if (EhNumeroLongo(l.slot)) {
     if (IsFloat(v)) {
       v = FormataGeral(*LeDecimal(v));
     } else {

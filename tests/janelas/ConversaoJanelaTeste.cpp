@@ -375,8 +375,11 @@ class ConversaoJanelaTeste : public QObject {
     QCOMPARE(NomesNaPasta(b.Cnv()), std::vector<std::string>{kNomeTxt});
     QCOMPARE(NomesNaPasta(b.Log()), std::vector<std::string>{kNomeLog});
     QCOMPARE(LinhasDe(b.Cnv() / kNomeTxt).size(), static_cast<qsizetype>(e.registrosValidos));
+    // The summary says the run was interrupted and that the file holds only what came before.
     QCOMPARE(b.dialogos.Mensagens().size(), std::size_t{1});
-    QVERIFY(b.dialogos.Mensagens()[0].starts_with("Conversão realizada com SUCESSO."_cp));
+    QVERIFY(b.dialogos.Mensagens()[0].starts_with(
+        "Conversão INTERROMPIDA pelo usuário.\rO arquivo gerado contém somente os registros "
+        "lidos antes da interrupção."_cp));
   }
 
   void FecharDuranteAExecucaoPerguntaEInterrompe() {

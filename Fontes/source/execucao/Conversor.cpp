@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/ConferenciaModeloXml.h"
 #include "output/RelatorioErros.h"
 #include "output/Resumos.h"
 #include "output/SaidaXml.h"
@@ -61,6 +62,7 @@ std::string_view ProblemaDaLinha(const LinhaParametrizacao& l, TipoArquivo tipo,
   return "";
 }
 
+// What an XML run that failed had already published.
 // Locks the run's controls for its life; they are unlocked on every way out.
 class Travamento {
  public:
@@ -106,9 +108,11 @@ ResultadoConversao Conversor::Converte() {
     return ResultadoConversao::Recusada;
   }
   if (xml) {
-    // A FIFO or a device in the template's place would hold the run on its first record.
+    // A FIFO or a device in the template's place would hold the run on its first record; a
+    // template that is no XML document would give one malformed document per record.
     try {
       ExigeArquivoComum(CaminhoModeloXml());
+      ExigeModeloXmlBemFormado(CaminhoModeloXml(), kMarcadoresXml);
     } catch (const Falha& falha) {
       dialogos_.MostraMensagem(falha.what(), TipoDialogo::Erro);
       return ResultadoConversao::Recusada;
@@ -298,8 +302,11 @@ void Conversor::ExecutaProcedimento(Percorre&& percorre) {
     AbandonaProcedimento();
     std::optional<std::string> relato = RelatoDaFalhaXml(falha);
     documentosXml_.reset();
-    if (relato) throw FalhaArquivo(*relato);
-    throw;
+    if (!relato) throw;
+    // A source changed under the run stays that failure, now naming what was published.
+    if (dynamic_cast<const FalhaFonteAlterada*>(&falha) != nullptr)
+      throw FalhaFonteAlterada(*relato);
+    throw FalhaArquivo(*relato);
   } catch (...) {
     AbandonaProcedimento();
     documentosXml_.reset();
@@ -321,6 +328,7 @@ void Conversor::ProcessaArquivoSimples() {
       extracao_->GeraValores(linha, numero);
       if (EntregaRegistro()) break;
     }
+    leitor.ConfereInalterado();
   });
 }
 
@@ -345,6 +353,7 @@ void Conversor::ProcessaArquivoHeaderDetalhe() {
       extracao_->GeraValoresHeaderDetalhe(header, numero, detalhe);
       if (EntregaRegistro()) break;
     }
+    leitor.ConfereInalterado();
   });
 }
 
@@ -394,6 +403,7 @@ void Conversor::ProcessaArquivoCSV() {
       extracao_->GeraValoresCSV(linha, numero, configuracao_.separador);
       if (EntregaRegistro()) break;
     }
+    leitor.ConfereInalterado();
   });
 }
 

@@ -56,6 +56,9 @@ void Extracao::PreparaRegras() {
     r.padraoDefault = r.familia == FamiliaTipo::Inteiro ? AntesDoTraco(r.padrao) : r.padrao;
     r.header = IguaisSemCaixa(TextoDe(l.registro), "HEADER");
     r.slot = IndiceCampo(TextoDe(l.campo));
+    // The dash rule is for pick-list values ("1-Sim"); tax numbers and postcodes carry their
+    // dash as punctuation ("01310-100") and keep every digit, as in the other kinds.
+    r.cortaCampoNoTraco = r.familia == FamiliaTipo::Inteiro && !EhNumeroLongo(r.slot);
     if (r.slot == static_cast<int>(IdCampo::mvtmp_numero)) r.chave = Chave::Numero;
     if (r.slot == static_cast<int>(IdCampo::mvtmp_ramo)) r.chave = Chave::Ramo;
     if (r.slot == static_cast<int>(IdCampo::mvtmp_cpf_motorista)) r.chave = Chave::CpfMotorista;
@@ -137,15 +140,15 @@ void Extracao::GeraValoresHeaderDetalhe(std::string_view header, int64_t numeroL
   });
 }
 
-// Delimited text: field COLUNA untrimmed; PADRAO whole when blank; integers cut at the first "-".
+// Delimited text: field COLUNA untrimmed; PADRAO whole when blank; integers cut at the first "-"
+// (a default always, a field unless it holds a tax number or postcode).
 std::string_view Extracao::ValorSeparado(const Regra& r) const {
   std::string_view v;
   if (r.coluna >= 1 && static_cast<std::size_t>(r.coluna) <= campos_.Quantidade()) {
     v = campos_[static_cast<std::size_t>(r.coluna) - 1];
   }
-  if (EmBranco(v)) v = r.padrao;
-  if (r.familia == FamiliaTipo::Inteiro) v = AntesDoTraco(v);
-  return v;
+  if (EmBranco(v)) return r.padraoDefault;
+  return r.cortaCampoNoTraco ? AntesDoTraco(v) : v;
 }
 
 void Extracao::GeraValoresCSV(std::string_view linha, int64_t numeroLinha,

@@ -53,6 +53,7 @@ class Extracao {
     int32_t posIni = 0;
     std::string_view padrao;         // PADRAO whole
     std::string_view padraoDefault;  // PADRAO after the dash rule of integer rows
+    bool cortaCampoNoTraco = false;  // delimited text: an integer field keeps what precedes "-"
     bool header = false;             // REGISTRO is "Header"
     int slot = -1;                   // CAMPO's slot in the record values
     Chave chave = Chave::Nenhuma;

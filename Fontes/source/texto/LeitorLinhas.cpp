@@ -1,6 +1,7 @@
 #include "source/texto/LeitorLinhas.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -19,7 +20,7 @@ constexpr std::size_t kBloco = std::size_t{1} << 20;
 }  // namespace
 
 LeitorLinhas::LeitorLinhas(const std::filesystem::path& caminho)
-    : arquivo_(caminho), nome_(TextoDoCaminho(caminho)) {
+    : arquivo_(caminho), caminho_(caminho), nome_(TextoDoCaminho(caminho)) {
   buffer_.resize(kBloco);
   Examina();
 }
@@ -29,7 +30,9 @@ void LeitorLinhas::Examina() {
   ExameTexto exame(nome_);
   while (const std::size_t tamanho = arquivo_.Le(buffer_.data(), buffer_.size())) {
     exame.Bloco(std::string_view(buffer_.data(), tamanho));
+    bytesExaminados_ += tamanho;
   }
+  marca_ = MarcaAtual();
   exame.Conclui();
   utf8_ = exame.Utf8();
   quantidadeLinhas_ = exame.QuantidadeLinhas();
@@ -51,12 +54,44 @@ bool LeitorLinhas::Reabastece() {
     buffer_.resize(buffer_.size() * 2);
   }
   const std::size_t lidos = arquivo_.Le(buffer_.data() + fim_, buffer_.size() - fim_);
+  bytesLidos_ += lidos;
   if (lidos == 0) {
+    // Lines counted on opening that never came, or bytes that were not there: the run would
+    // convert another file than the one it counted.
+    if (bytesLidos_ < bytesExaminados_) FalhaAlterado("terminou antes do tamanho que tinha");
     fimArquivo_ = true;
+    ConfereInalterado();
     return false;
   }
+  if (bytesLidos_ > bytesExaminados_) FalhaAlterado("cresceu");
   fim_ += lidos;
   return true;
+}
+
+LeitorLinhas::Marca LeitorLinhas::MarcaAtual() const {
+  struct stat estado {};
+  if (::fstat(arquivo_.Descritor(), &estado) != 0) return {};
+  return Marca{static_cast<uint64_t>(estado.st_dev), static_cast<uint64_t>(estado.st_ino),
+               static_cast<int64_t>(estado.st_size), static_cast<int64_t>(estado.st_mtim.tv_sec),
+               static_cast<int64_t>(estado.st_mtim.tv_nsec)};
+}
+
+void LeitorLinhas::ConfereInalterado() const {
+  Marca atual = MarcaAtual();
+  if (atual.tamanho != marca_.tamanho) FalhaAlterado("mudou de tamanho");
+  if (!(atual == marca_)) FalhaAlterado("foi regravado");
+  struct stat estado {};
+  if (::stat(caminho_.c_str(), &estado) != 0) FalhaAlterado("foi removido");
+  if (static_cast<uint64_t>(estado.st_dev) != marca_.dispositivo ||
+      static_cast<uint64_t>(estado.st_ino) != marca_.inode) {
+    FalhaAlterado("foi substituído por outro"_cp);
+  }
+}
+
+void LeitorLinhas::FalhaAlterado(std::string_view motivo) const {
+  throw FalhaFonteAlterada("O arquivo \"" + nome_ + "\" " + std::string(motivo) +
+                           std::string(" durante a conversão; a conversão foi cancelada. Converta "
+                                       "de novo quando o arquivo estiver completo."_cp));
 }
 
 std::string_view LeitorLinhas::Entrega(std::size_t inicio, std::size_t fim) {

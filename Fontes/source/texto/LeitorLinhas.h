@@ -13,8 +13,15 @@
 #include <string_view>
 
 #include "support/Arquivos.h"
+#include "support/Erros.h"
 
 namespace versalto {
+
+// The source changed while it was read: truncated, grown, rewritten or replaced.
+class FalhaFonteAlterada : public FalhaArquivo {
+ public:
+  using FalhaArquivo::FalhaArquivo;
+};
 
 class LeitorLinhas {
  public:
@@ -29,16 +36,37 @@ class LeitorLinhas {
 
   // The next line, without its break, valid until the next call; false after the last line.
   // Throws FalhaFormato for a line longer than ArquivoTexto accepts.
+  // Throws FalhaFonteAlterada at the end of the file when it did not end where it ended when
+  // it was looked through.
   bool Proxima(std::string_view& linha);
 
+  // Throws FalhaFonteAlterada when the file is no longer the one looked through on opening: its
+  // size or modification time changed, or its name now leads to another file (or to none).
+  void ConfereInalterado() const;
+
  private:
+  struct Marca {
+    uint64_t dispositivo = 0;
+    uint64_t inode = 0;
+    int64_t tamanho = 0;
+    int64_t segundos = 0;
+    int64_t nanossegundos = 0;
+    bool operator==(const Marca&) const = default;
+  };
+  Marca MarcaAtual() const;
+  [[noreturn]] void FalhaAlterado(std::string_view motivo) const;
+
   void Examina();
   // Reads more bytes after the unread ones; false at the end of the file.
   bool Reabastece();
   std::string_view Entrega(std::size_t inicio, std::size_t fim);
 
   ArquivoAberto arquivo_;
-  std::string nome_;  // for messages
+  std::filesystem::path caminho_;
+  std::string nome_;              // for messages
+  Marca marca_;                   // the file as it was looked through
+  uint64_t bytesExaminados_ = 0;  // bytes the look-through read
+  uint64_t bytesLidos_ = 0;       // bytes read by the run
   std::string buffer_;
   std::size_t inicio_ = 0;  // first unread byte
   std::size_t fim_ = 0;     // end of the bytes read
