@@ -179,6 +179,13 @@ TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
       {LeArquivo(kFixtures / "catalogo.xml").substr(0, 3000), "truncado"},
       // Another table's packet: without CAMPO nothing in it can be matched to the catalogue.
       {Pacote(Campo("NOME") + Campo("VALOR", true), "<ROW NOME=\"x\" VALOR=\"1\"/>"), "CAMPO"},
+      // Two rows of one field: which mapping counts is left unsaid, and the file is kept whole.
+      {Pacote(Campo("CAMPO") + Campo("COLUNA", true),
+              "<ROW CAMPO=\"mvtmp_ramo\" COLUNA=\"3\"/><ROW CAMPO=\"mvtmp_ramo\" COLUNA=\"9\"/>"),
+       "o campo mvtmp_ramo"},
+      {Pacote(Campo("CAMPO") + Campo("COLUNA", true),
+              "<ROW CAMPO=\"mvtmp_ramo\" COLUNA=\"3\" COLUNA=\"9\"/>"),
+       "o atributo COLUNA repetido"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.motivo);
