@@ -54,6 +54,8 @@ std::string_view Motivo(int erro) {
       return "a operação foi interrompida"_cp;
     case EPIPE:
       return "o destino foi fechado";
+    case EBADF:
+      return "o destino não está aberto"_cp;
     case ENXIO:
     case ENODEV:
       return "o dispositivo não existe"_cp;
