@@ -215,7 +215,7 @@ void RecusaSegundoPacote(const pugi::xml_document& documento, std::string_view n
   int elementos = 0;
   for (pugi::xml_node no : documento.children()) {
     if (no.type() == pugi::node_element && ++elementos > 1) {
-      Invalido(nomeArquivo, "há um segundo elemento " + ParaCp1252(no.name()) +
+      Invalido(nomeArquivo, std::string("há um segundo elemento "_cp) + ParaCp1252(no.name()) +
                                 std::string(" depois do pacote (dois pacotes no arquivo?)"_cp));
     }
   }

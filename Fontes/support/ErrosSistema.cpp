@@ -47,7 +47,7 @@ std::string_view Motivo(int erro) {
     case ETXTBSY:
       return "o arquivo está em uso"_cp;
     case EXDEV:
-      return "o destino está em outro disco";
+      return "o destino está em outro disco"_cp;
     case EAGAIN:
       return "o arquivo está bloqueado por outro programa"_cp;
     case EINTR:
