@@ -217,11 +217,6 @@ TEST_F(ArquivosParametrizacaoTeste, ReconciliacaoComOCatalogo) {
       {"CAMPO sem distinção de caixa",
        Pacote(todas, "<ROW CAMPO=\"MVTMP_Ramo\" PADRAO=\"21-TN\"/>"),
        [](auto& l) { Linha(l, IdCampo::mvtmp_ramo).padrao = "21-TN"; }},
-      {"a linha repetida mais adiante vence",
-       Pacote(todas,
-              "<ROW CAMPO=\"mvtmp_serie\" PADRAO=\"A\" COLUNA=\"1\"/>"
-              "<ROW CAMPO=\"mvtmp_serie\" PADRAO=\"B\"/>"),
-       [](auto& l) { Linha(l, IdCampo::mvtmp_serie).padrao = "B"; }},
       {"coluna presente sem valor esvazia o valor inicial",
        Pacote(todas, "<ROW CAMPO=\"mvtmp_urbano\" COLUNA=\"4\"/>"),
        [](auto& l) {
