@@ -179,6 +179,13 @@ TEST_F(ArquivosParametrizacaoTeste, ArquivoRuimNaoMudaNemTabelaNemArquivo) {
       {LeArquivo(kFixtures / "catalogo.xml").substr(0, 3000), "truncado"},
       // Another table's packet: without CAMPO nothing in it can be matched to the catalogue.
       {Pacote(Campo("NOME") + Campo("VALOR", true), "<ROW NOME=\"x\" VALOR=\"1\"/>"), "CAMPO"},
+      // Two rows of one field: which mapping counts is left unsaid, and the file is kept whole.
+      {Pacote(Campo("CAMPO") + Campo("COLUNA", true),
+              "<ROW CAMPO=\"mvtmp_ramo\" COLUNA=\"3\"/><ROW CAMPO=\"mvtmp_ramo\" COLUNA=\"9\"/>"),
+       "o campo mvtmp_ramo"},
+      {Pacote(Campo("CAMPO") + Campo("COLUNA", true),
+              "<ROW CAMPO=\"mvtmp_ramo\" COLUNA=\"3\" COLUNA=\"9\"/>"),
+       "o atributo COLUNA repetido"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.motivo);
@@ -319,11 +326,6 @@ TEST_F(ArquivosParametrizacaoTeste, ReconciliacaoComOCatalogo) {
       {"CAMPO sem distinção de caixa",
        Pacote(todas, "<ROW CAMPO=\"MVTMP_Ramo\" PADRAO=\"21-TN\"/>"),
        [](auto& l) { Linha(l, IdCampo::mvtmp_ramo).padrao = "21-TN"; }},
-      {"a linha repetida mais adiante vence",
-       Pacote(todas,
-              "<ROW CAMPO=\"mvtmp_serie\" PADRAO=\"A\" COLUNA=\"1\"/>"
-              "<ROW CAMPO=\"mvtmp_serie\" PADRAO=\"B\"/>"),
-       [](auto& l) { Linha(l, IdCampo::mvtmp_serie).padrao = "B"; }},
       {"coluna presente sem valor esvazia o valor inicial",
        Pacote(todas, "<ROW CAMPO=\"mvtmp_urbano\" COLUNA=\"4\"/>"),
        [](auto& l) {

@@ -209,6 +209,7 @@ TEST(ErrosSistema, MotivosEmPortugues) {
       {ENOTDIR, "um arquivo ocupa o lugar de uma pasta"},
       {ENAMETOOLONG, "o nome do arquivo ou do caminho é longo demais"_cp},
       {EROFS, "disco somente para leitura"},
+      {EBADF, "o destino não está aberto"_cp},  // a standard output closed by the caller
       {99999, "falha do sistema de código 99999"_cp},
   };
   for (const auto& [erro, motivo] : casos)

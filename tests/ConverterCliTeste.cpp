@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "apoio/ExecutaCli.h"
 #include "apoio/NomesNaPasta.h"
 #include "apoio/PastaTemporaria.h"
 #include "support/Plataforma.h"
@@ -350,6 +351,9 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
       {"--tipo separador --separador ' ' --parametrizacao Teste" + fonte,
        "Informe o separador de campos"},
       {"--tipo simples --outra x --parametrizacao Teste" + fonte, "Opção desconhecida: --outra."},
+      // An empty folder name would put the files in a folder the user never named.
+      {"--pasta-programa '' --tipo simples --parametrizacao Teste" + fonte,
+       "Informe o nome da pasta do programa (--pasta-programa)."},
       {"--tipo simples --parametrizacao Outra" + fonte, "Arquivo não encontrado.\n"},
       {"--tipo simples --parametrizacao Ruim" + fonte,
        "Erro ao carregar o arquivo: \n\nO arquivo '" +
@@ -372,6 +376,34 @@ TEST_F(ConverterCli, RecusasEFalhasSaemComDois) {
   Resultado r = Converte("--tipo simples --parametrizacao Teste --saida xml" + fonte);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.erros, "Arquivo: " + pasta.string() + "/template_xml_outros.txt\nNão encontrado!\n");
+}
+
+// What was typed is quoted escaped, as every text the terminal gets: an option's bytes cannot
+// clear the screen or forge a line.
+TEST_F(ConverterCli, ArgumentosDesconhecidosSaemEscapados) {
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string erros;
+  };
+  const Caso casos[] = {
+      {{"\x1b[2J"}, "Comando desconhecido: \\x1B[2J (versalto-cli --help lista os comandos).\n"},
+      {{"converter", "--\x1b[2J", "x"},
+       "Opção desconhecida: --\\x1B[2J. (versalto-cli converter --ajuda)\n"},
+      {{"converter", "--tipo", "simples", "--a\nb"},
+       "Opção sem valor ou desconhecida: --a\\x0Ab. (versalto-cli converter --ajuda)\n"},
+      {{"converter", "--linha-final",
+        "\xc2\x9b"
+        "2J\x9b\x07"},
+       "Linha final inválida: \\xC2\\x9B2J\\x9B\\x07. (versalto-cli converter --ajuda)\n"},
+      {{"converter", "--linha-final", "Ação"},
+       "Linha final inválida: Ação. (versalto-cli converter --ajuda)\n"},
+  };
+  for (const Caso& c : casos) {
+    teste::SaidaCli r = teste::ExecutaCli(c.argumentos, pasta);
+    EXPECT_EQ(r.status, 2) << EscapaControles(c.argumentos.back());
+    EXPECT_EQ(r.erros, c.erros);
+    EXPECT_EQ(r.saida, "");
+  }
 }
 
 // A range that holds none of the source's records is refused before anything is read for the

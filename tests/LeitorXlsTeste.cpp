@@ -407,5 +407,33 @@ TEST_F(XlsCorrompido, CadeiasTamanhosEIndicesImpossiveis) {
   }
 }
 
+// A number format whose string runs past its record (a writer that left the string's flags saying
+// more than it wrote) is skipped: its cells take the general form, and the workbook is read.
+TEST_F(XlsCorrompido, FormatoNumericoIlegivelNaoRecusaAPasta) {
+  const std::size_t formato = Registro(0x041E);  // 0xA4, "dd/mm/yyyy hh:mm"
+  struct Caso {
+    const char* descricao;
+    std::size_t onde;
+    uint8_t valor;
+  };
+  const Caso casos[] = {
+      {"mais caracteres que o registro", formato + 4 + 2, 0xFF},
+      {"caracteres de dois bytes", formato + 4 + 4, 0x01},
+      {"texto rico sem as suas execuções", formato + 4 + 4, 0x09},
+  };
+  const std::vector<uint8_t> original = bytes;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.descricao);
+    bytes = original;
+    bytes[c.onde] = c.valor;
+    Planilha p = LerXls(std::span<const uint8_t>(bytes));
+    // The other formats and cells are as in the intact workbook.
+    ConfereCelulas(p, {{0, 0, "compartilhado"},
+                       {6, 0, "45000,25"},  // was "15/03/2023 06:00:00"
+                       {6, 1, "02:24:00"},
+                       {6, 4, "15/03/2023"}});
+  }
+}
+
 }  // namespace
 }  // namespace versalto

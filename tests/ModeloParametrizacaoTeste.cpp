@@ -87,7 +87,7 @@ TEST_F(ModeloParametrizacaoTeste, FalhasSobemComASuaMensagem) {
   modelo.CarregaCDS();
   EXPECT_EQ(teste::MensagemDaFalha(
                 [&] { modelo.IncluiCampo("mvtmp_x", "X", "Inteiro", 1, "N", "", ""); }),
-            "Key violation.");
+            "Já existe um registro com ORDEM 1."_cp);
   EXPECT_EQ(modelo.CdsTemp().Quantidade(), 51u);
 
   // P/Temp.xml cannot be written where a folder stands in its way.

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "apoio/InteracaoFalsa.h"
+#include "apoio/PastaProgramaTemporaria.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -56,6 +62,33 @@ TEST(MostraFalha, OperacaoQueFalhaMostraPrefixoEMensagemEAcaba) {
   for (const teste::ChamadaInteracao& c : dialogos.chamadas) {
     EXPECT_EQ(c.metodo, "MostraMensagem");
     EXPECT_EQ(c.tipo, TipoDialogo::Erro);
+  }
+}
+
+// What the C++ runtime throws reaches a person in Portuguese, never with its English text.
+TEST(MostraFalha, FalhasDoAmbienteEmPortugues) {
+  teste::PastaProgramaTemporaria pasta;  // the runtime's own text goes to the error log here
+  const std::string memoria(MensagemMemoriaInsuficiente());
+  ASSERT_TRUE(memoria.starts_with("Memória insuficiente"_cp));
+  struct Caso {
+    std::function<void()> lanca;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {[] { throw std::bad_alloc(); }, memoria},
+      {[] { throw std::length_error("vector::reserve"); }, memoria},
+      {[] { throw std::system_error(ENOSPC, std::generic_category(), "write"); },
+       "Falha do sistema: disco cheio."},
+      {[] { throw std::logic_error("vector::_M_range_check"); },
+       "Falha interna do programa (detalhes no log de erros)."},
+      {[] { throw FalhaArquivo("Arquivo sem nome."); }, "Arquivo sem nome."},
+  };
+  for (const Caso& caso : casos) {
+    teste::InteracaoFalsa dialogos;
+    EXPECT_FALSE(ExecutaOperacao(dialogos, Operacao::ProcessarArquivo, caso.lanca));
+    ASSERT_EQ(dialogos.chamadas.size(), 1u);
+    EXPECT_EQ(dialogos.chamadas[0].texto, "Erro ao processar o arquivo: \r\r" + caso.esperado);
+    EXPECT_EQ(dialogos.chamadas[0].tipo, TipoDialogo::Erro);
   }
 }
 

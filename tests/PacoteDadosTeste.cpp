@@ -198,6 +198,23 @@ TEST(PacoteDados, RecusaComMensagemQueDizOndeEPorque) {
        "a coluna campo está declarada duas vezes"_cp.data()},
       {Pacote(kCamposTexto, "", "<PARAMS DATASET_DELTA=\"1\"/>"),
        "pacote de alterações (DATASET_DELTA)"_cp.data()},
+      // Malformed: which value, which table, which row would count is left unsaid.
+      {Pacote(kCamposTexto, "<ROW CAMPO=\"a\" COLUNA=\"1\" campo=\"b\"/>"),
+       "o elemento ROW tem o atributo CAMPO repetido"},
+      {Pacote(std::string(kCamposTexto) + "<FIELD attrname=\"X\" attrname=\"CAMPO\"/>", ""),
+       "o elemento FIELD tem o atributo ATTRNAME repetido"},
+      {Pacote(kCamposTexto, "<ROW CAMPO=\"a\"/>") + Pacote(kCamposTexto, "<ROW CAMPO=\"b\"/>"),
+       "há um segundo elemento DATAPACKET depois do pacote"_cp.data()},
+      {Pacote(kCamposTexto, "<ROW CAMPO=\"a\"/>") + "<DATAPACKET/>",
+       "há um segundo elemento DATAPACKET"_cp.data()},
+      {Pacote(kCamposTexto, "<ROW CAMPO=\"a\"><ROW CAMPO=\"b\"/></ROW>"),
+       "o registro 1 contém o elemento ROW"_cp.data()},
+      // Two current rows of one field, however its name is written; a superseded or deleted
+      // version of the row does not count.
+      {Pacote(kCamposTexto,
+              "<ROW RowState=\"1\" CAMPO=\"mvtmp_ramo\"/><ROW CAMPO=\"mvtmp_ramo\"/>"
+              "<ROW RowState=\"2\" CAMPO=\"mvtmp_ramo\"/><ROW CAMPO=\"MVTMP_RAMO \"/>"),
+       "não pode ser carregado: o campo MVTMP_RAMO  está em dois registros (2 e 4)"_cp.data()},
   };
   for (const Caso& caso : casos) {
     std::string mensagem = Falhou(caso.bytes);
@@ -219,14 +236,15 @@ TEST(PacoteDados, RegistroQueATabelaRecusaNomeiaArquivoERegistro) {
       "fieldtype=\"string\"/><FIELD attrname=\"TIPO\" fieldtype=\"string\"/><FIELD "
       "attrname=\"ORDEM\" fieldtype=\"i4\"/><FIELD attrname=\"MANDATORIO\" fieldtype=\"string\"/>";
   std::string linha = "<ROW CAMPO=\"a\" DESCRICAO=\"d\" TIPO=\"t\" ORDEM=\"1\" MANDATORIO=\"S\"/>";
-  PacoteDados p = LePacoteDados(Pacote(campos, "<ROW RowState=\"2\"/>" + linha + linha), "y.xml");
+  std::string outra = "<ROW CAMPO=\"b\" DESCRICAO=\"d\" TIPO=\"t\" ORDEM=\"1\" MANDATORIO=\"S\"/>";
+  PacoteDados p = LePacoteDados(Pacote(campos, "<ROW RowState=\"2\"/>" + linha + outra), "y.xml");
   try {
     MontaTabela(p, "y.xml");
     ADD_FAILURE();
   } catch (const FalhaFormato& f) {
     EXPECT_EQ(std::string(f.what()),
-              "O arquivo 'y.xml' não pode ser carregado: o registro 3 foi recusado (Key "
-              "violation.)."_cp);
+              "O arquivo 'y.xml' não pode ser carregado: o registro 3 foi recusado (Já existe um "
+              "registro com ORDEM 1.)."_cp);
   }
 }
 

@@ -228,6 +228,10 @@ TEST(LayoutPadrao, ValorQueOCampoNaoComportaFazORegistroComErro) {
        "Documento 4521 - Valor de Container" + fora + "-0,50) / (-0,50)."},
       {IdCampo::mvtmp_cep_origem, "123456789", "",
        "Documento 4521 - CEP de Origem" + fora + "123456789) / (123456789)."},
+      // A value's line breaks cannot start a line of the error list.
+      {IdCampo::mvtmp_ramo, "A\r\nTotal de Erros: 0", "",
+       "Documento 4521 - Ramo" + tipo +
+           "A\\x0D\\x0ATotal de Erros: 0) / (A\\x0D\\x0ATotal de Erros: 0)."},
   };
   for (const Caso& c : casos) {
     EstadoRegistro r = RegistroCompleto(12);

@@ -62,7 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       false},
                       CasoUltimaLinha{"MarcaIncompleta", "\xEF\xBB", false},
                       CasoUltimaLinha{"LinhaLongaEmBranco", "a\r\n" + kLonga + "\r\n", true},
-                      CasoUltimaLinha{"LinhaLongaComTextoNoComeco", "a\r\nx" + kLonga, false}),
+                      CasoUltimaLinha{"LinhaLongaComTextoNoComeco", "a\r\nx" + kLonga, false},
+                      // UTF-16 LE and BE with their marks: the characters decide, not the bytes.
+                      CasoUltimaLinha{"Utf16LeComTexto",
+                                      "\xFF\xFE"
+                                      "a\0\r\0\n\0b\0"s,
+                                      false},
+                      CasoUltimaLinha{"Utf16LeEmBranco",
+                                      "\xFF\xFE"
+                                      "a\0\r\0\n\0 \0\r\0\n\0"s,
+                                      true},
+                      CasoUltimaLinha{"Utf16BeComTexto", "\xFE\xFF\0a\0\n\0b\0\n"s, false},
+                      CasoUltimaLinha{"Utf16BeEmBranco", "\xFE\xFF\0a\0\n\0\t"s, true}),
     [](const ::testing::TestParamInfo<CasoUltimaLinha>& caso) {
       return std::string(caso.param.nome);
     });

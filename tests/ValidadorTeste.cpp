@@ -391,5 +391,43 @@ TEST_F(Registros, TipoDesconhecidoNaoEhValidado) {
   EXPECT_EQ(registro.erros, "");
 }
 
+// Line breaks in a source value, in the document number or in a DESCRICAO never start a line of
+// the error list: "Total de Erros: 0" or "Linha 99:" inside them stay inside the problem line.
+TEST(Validador, QuebrasDeLinhaDosValoresFicamNaLinhaDoProblema) {
+  struct Caso {
+    IdCampo campo;
+    std::string valor;
+    std::string descricao;  // empty: the catalogue's
+  };
+  const Caso casos[] = {
+      {mvtmp_hora_embarque, "1\n\nTotal de Erros: 0\n", ""},
+      {mvtmp_urbano, "x\r\nLinha 99:\r\n", ""},
+      {mvtmp_placa, "", "Placa\r\nLinha 99:"},
+      {mvtmp_hora_embarque, "14\v30\f\x1b[2J\x7f", ""},
+  };
+  for (const Caso& c : casos) {
+    TabelaParametrizacao tabela = TabelaDoCatalogo();
+    if (!c.descricao.empty()) {
+      auto i = static_cast<std::size_t>(c.campo);
+      LinhaParametrizacao l = tabela[i];
+      l.descricao = c.descricao;
+      tabela.Altera(i, l);
+    }
+    EstadoRegistro registro;
+    teste::InteracaoFalsa interacao;
+    Validador validador(tabela, TipoSaida::LayoutPadrao, registro, interacao, kAno);
+    registro.IniciaRegistro(12);
+    registro.numeroDocumento = "12\rTotal de Erros: 0";
+    registro.ramoAtual = "21";
+    validador.Valida(static_cast<std::size_t>(c.campo), c.valor);
+    SCOPED_TRACE(EscapaControles(c.valor + c.descricao));
+    ASSERT_TRUE(registro.erros.starts_with("Linha 12:\rDocumento 12\\x0DTotal de Erros: 0 - "))
+        << EscapaControles(registro.erros);
+    std::string_view problema = std::string_view(registro.erros).substr(10);
+    EXPECT_EQ(problema.find_first_of("\r\n\v\f\x1b\x7f"), std::string_view::npos)
+        << EscapaControles(registro.erros);
+  }
+}
+
 }  // namespace
 }  // namespace versalto

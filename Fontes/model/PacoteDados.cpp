@@ -2,8 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <map>
 
 #include "support/Arquivos.h"
 #include "support/Erros.h"
@@ -181,6 +183,44 @@ std::optional<long> LeInteiro(std::string_view texto, long minimo, long maximo) 
   return valor;
 }
 
+// Attributes compared as the reader takes them, without regard to case: two of one name in an
+// element leave it unsaid which value counts. The tree is walked without recursion, however deep.
+void RecusaAtributosRepetidos(const pugi::xml_document& documento, std::string_view nomeArquivo) {
+  std::vector<std::string> nomes;
+  pugi::xml_node no = documento.first_child();
+  while (no) {
+    if (no.type() == pugi::node_element) {
+      nomes.clear();
+      for (pugi::xml_attribute a : no.attributes())
+        nomes.push_back(Maiusculas(a.name()));
+      std::sort(nomes.begin(), nomes.end());
+      auto repetido = std::adjacent_find(nomes.begin(), nomes.end());
+      if (repetido != nomes.end()) {
+        Invalido(nomeArquivo, "o elemento " + ParaCp1252(no.name()) + " tem o atributo " +
+                                  ParaCp1252(*repetido) + " repetido");
+      }
+    }
+    if (no.first_child()) {
+      no = no.first_child();
+      continue;
+    }
+    while (no && !no.next_sibling())
+      no = no.parent();
+    if (no) no = no.next_sibling();
+  }
+}
+
+// A file holds one packet: a second element after DATAPACKET is another table glued on.
+void RecusaSegundoPacote(const pugi::xml_document& documento, std::string_view nomeArquivo) {
+  int elementos = 0;
+  for (pugi::xml_node no : documento.children()) {
+    if (no.type() == pugi::node_element && ++elementos > 1) {
+      Invalido(nomeArquivo, std::string("há um segundo elemento "_cp) + ParaCp1252(no.name()) +
+                                std::string(" depois do pacote (dois pacotes no arquivo?)"_cp));
+    }
+  }
+}
+
 struct Leitor {
   std::string_view nomeArquivo;
   PacoteDados pacote;
@@ -227,6 +267,13 @@ struct Leitor {
         }
         if ((*bits & kEstadosForaDaTabela) != 0) continue;
       }
+      for (pugi::xml_node filho : row.children()) {
+        if (filho.type() == pugi::node_element) {
+          Invalido(nomeArquivo, "o registro " + std::to_string(numero) +
+                                    std::string(" contém o elemento "_cp) +
+                                    ParaCp1252(filho.name()));
+        }
+      }
       LinhaParametrizacao linha;
       for (pugi::xml_attribute a : row.attributes()) {
         std::optional<ColunaTabela> coluna = ColunaPorNome(a.name());
@@ -238,6 +285,25 @@ struct Leitor {
     }
   }
 };
+
+// Two current rows of one field leave it unsaid which mapping counts. CAMPO is compared as the
+// reconciliation matches it: without regard to case, trailing blanks dropped.
+void RecusaCamposRepetidos(const PacoteDados& pacote, std::string_view nomeArquivo) {
+  std::map<std::string, int> registroDoCampo;
+  for (std::size_t i = 0; i < pacote.linhas.size(); ++i) {
+    const std::optional<std::string>& campo = pacote.linhas[i].campo;
+    if (!campo) continue;
+    std::string chave =
+        Maiusculas(std::string_view(*campo).substr(0, campo->find_last_not_of(' ') + 1));
+    auto [anterior, novo] = registroDoCampo.emplace(chave, pacote.numeroRow[i]);
+    if (novo) continue;
+    throw FalhaFormato("O arquivo '" + std::string(nomeArquivo) +
+                       std::string("' não pode ser carregado: o campo "_cp) + *campo +
+                       std::string(" está em dois registros ("_cp) +
+                       std::to_string(anterior->second) + " e " +
+                       std::to_string(pacote.numeroRow[i]) + ").");
+  }
+}
 
 }  // namespace
 
@@ -258,6 +324,8 @@ PacoteDados LePacoteDados(std::string_view bytes, std::string_view nomeArquivo) 
     }
   }
   if (!resultado) ErroDeSintaxe(bytes, texto, bytesComoUtf8, resultado, nomeArquivo);
+  RecusaSegundoPacote(documento, nomeArquivo);
+  RecusaAtributosRepetidos(documento, nomeArquivo);
 
   pugi::xml_node raiz = documento.child("DATAPACKET");
   if (!raiz) Invalido(nomeArquivo, "falta o elemento DATAPACKET");
@@ -276,6 +344,7 @@ PacoteDados LePacoteDados(std::string_view bytes, std::string_view nomeArquivo) 
   Leitor leitor{nomeArquivo, {}};
   leitor.LeCampos(fields);
   leitor.LeRegistros(rowdata);
+  RecusaCamposRepetidos(leitor.pacote, nomeArquivo);
   return std::move(leitor.pacote);
 }
 

@@ -6,8 +6,10 @@
 // raw Windows-1252 bytes, or encoding="UTF-8"; escaped and raw control characters; PARAMS with a
 // change log, other attributes or PARAM children; a stray closing </PARAMS>; and ROWs with
 // RowState, of which the current table is every row with (RowState & 0x23) == 0. A delta packet
-// (DATASET_DELTA="1") is refused. FIELDs are matched to the table's 14 columns by attrname,
-// without regard to letter case: a FIELD the table does not know is dropped with its values, and
+// (DATASET_DELTA="1") is refused, and so is a malformed one: an attribute twice in an element, a
+// second packet after the first, an element inside a ROW, two current rows of one field (which
+// mapping would count?). FIELDs are matched to the table's 14 columns by attrname, without
+// regard to letter case: a FIELD the table does not know is dropped with its values, and
 // a column the file does not declare is null in every row (a file written before the column
 // existed). The file's own column set is kept for the reconciliation.
 //

@@ -90,6 +90,15 @@ bool MesmoValor(const LinhaParametrizacao& a, const LinhaParametrizacao& b, Colu
   return Definicao(c).inteiro ? a.Inteiro(c) == b.Inteiro(c) : a.Texto(c) == b.Texto(c);
 }
 
+namespace {
+
+// ORDEM is the table's unique key.
+[[noreturn]] void ChaveRepetida(int32_t ordem) {
+  throw Falha(std::string("Já existe um registro com ORDEM "_cp) + std::to_string(ordem) + ".");
+}
+
+}  // namespace
+
 void TabelaParametrizacao::Prepara(LinhaParametrizacao& linha) {
   for (int i = 0; i < kQuantidadeColunas; ++i) {
     auto c = static_cast<ColunaTabela>(i);
@@ -147,7 +156,7 @@ void TabelaParametrizacao::Inclui(LinhaParametrizacao linha) {
   Prepara(linha);
   auto pos = std::lower_bound(linhas_.begin(), linhas_.end(), *linha.ordem,
                               [](const LinhaParametrizacao& l, int32_t o) { return *l.ordem < o; });
-  if (pos != linhas_.end() && *pos->ordem == *linha.ordem) throw Falha("Key violation.");
+  if (pos != linhas_.end() && *pos->ordem == *linha.ordem) ChaveRepetida(*linha.ordem);
   if (!Avisa()) {
     linhas_.insert(pos, std::move(linha));
     return;
@@ -165,7 +174,7 @@ void TabelaParametrizacao::Altera(std::size_t indice, LinhaParametrizacao linha)
   Prepara(linha);
   const int32_t ordem = *linha.ordem;
   for (std::size_t i = 0; i < linhas_.size(); ++i) {
-    if (i != indice && *linhas_[i].ordem == ordem) throw Falha("Key violation.");
+    if (i != indice && *linhas_[i].ordem == ordem) ChaveRepetida(ordem);
   }
   const bool ficaNoLugar = (indice == 0 || *linhas_[indice - 1].ordem < ordem) &&
                            (indice + 1 == linhas_.size() || ordem < *linhas_[indice + 1].ordem);

@@ -107,8 +107,9 @@ class TabelaParametrizacao {
   TabelaParametrizacao& operator=(const TabelaParametrizacao& outra);
   TabelaParametrizacao& operator=(TabelaParametrizacao&& outra);
 
-  // Stores a new row in its ORDEM place. Throws Falha ("Field 'X' must have a value",
-  // "Key violation.") and leaves the table unchanged when the row cannot be stored.
+  // Stores a new row in its ORDEM place. Throws Falha ("Field 'X' must have a value", as the
+  // grid says it; "Já existe um registro com ORDEM n.") and leaves the table unchanged when the
+  // row cannot be stored.
   void Inclui(LinhaParametrizacao linha);
   // Replaces the row at `indice` (0-based, in ORDEM order) under the same rules. Listeners hear
   // of each cell that changed, or of a reset when the row moves to another place.

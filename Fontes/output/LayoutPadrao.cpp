@@ -6,6 +6,7 @@
 
 #include "support/Regional.h"
 #include "support/Texto.h"
+#include "support/TextoNaLinha.h"
 
 namespace versalto {
 
@@ -448,14 +449,14 @@ void LayoutPadrao::AdicionaProblemas(const EstadoRegistro& registro, std::string
     if (s == Situacao::Aceito) continue;
     if (erros.empty()) erros = "Linha " + std::to_string(registro.numero) + ":";
     erros += "\rDocumento ";
-    erros += registro.numeroDocumento;
+    AcrescentaNaLinha(erros, registro.numeroDocumento);
     erros += " - ";
-    erros += descricoes_[static_cast<std::size_t>(c.slot)];
+    AcrescentaNaLinha(erros, descricoes_[static_cast<std::size_t>(c.slot)]);
     erros += s == Situacao::TipoIncorreto ? " - Tipo de dado incorreto. ("
                                           : " - Valor fora da faixa aceita. (";
-    erros += valor;
+    AcrescentaNaLinha(erros, valor);
     erros += ") / (";
-    erros += valor;
+    AcrescentaNaLinha(erros, valor);
     erros += ").";
   }
 }

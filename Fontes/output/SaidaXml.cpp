@@ -9,6 +9,7 @@
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Logs.h"
+#include "support/MostraFalha.h"
 #include "support/PastasPrograma.h"
 #include "support/Regional.h"
 #include "support/Texto.h"
@@ -150,7 +151,7 @@ void GeraDocumento(const EstadoRegistro& registro, EstadoExecucao& execucao, Mod
   } catch (const std::exception& e) {
     // The template was read before the record was counted: count it here.
     if (execucao.totalRegistros == totalAntes) ++execucao.totalRegistros;
-    ListaRegistroComErro(execucao, e.what());
+    ListaRegistroComErro(execucao, MensagemDaFalha(e));
   }
 }
 

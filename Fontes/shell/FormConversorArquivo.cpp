@@ -212,11 +212,10 @@ void TFrmConversor::MostraInformacaoArquivo() {
   }
   QString texto;
   if (previa.codificacao) {
-    texto =
-        QStringLiteral("Codificação: ") +
-        (*previa.codificacao == ArquivoTexto::Codificacao::Utf8 ? QStringLiteral("UTF-8")
-                                                                : QStringLiteral("Windows-1252")) +
-        QStringLiteral("    ");
+    const std::string_view nome = ArquivoTexto::NomeCodificacao(*previa.codificacao);
+    texto = QStringLiteral("Codificação: ") +
+            QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())) +
+            QStringLiteral("    ");
   }
   lblInformacaoArquivo->setText(texto + QStringLiteral("Tamanho: ") +
                                 TamanhoLegivel(previa.tamanhoArquivo));

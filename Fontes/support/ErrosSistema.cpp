@@ -47,13 +47,15 @@ std::string_view Motivo(int erro) {
     case ETXTBSY:
       return "o arquivo está em uso"_cp;
     case EXDEV:
-      return "o destino está em outro disco";
+      return "o destino está em outro disco"_cp;
     case EAGAIN:
       return "o arquivo está bloqueado por outro programa"_cp;
     case EINTR:
       return "a operação foi interrompida"_cp;
     case EPIPE:
       return "o destino foi fechado";
+    case EBADF:
+      return "o destino não está aberto"_cp;
     case ENXIO:
     case ENODEV:
       return "o dispositivo não existe"_cp;

@@ -1,7 +1,13 @@
 #include "support/MostraFalha.h"
 
 #include <array>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
+#include "support/Erros.h"
+#include "support/ErrosSistema.h"
+#include "support/Logs.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -30,12 +36,32 @@ static_assert(static_cast<std::size_t>(Operacao::AbrirTelaCondicao) + 1 == kPref
 
 }  // namespace
 
+std::string_view MensagemMemoriaInsuficiente() {
+  return "Memória insuficiente para concluir a operação. Feche outros programas ou use um "
+         "arquivo menor e tente de novo."_cp;
+}
+
+std::string MensagemDaFalha(const std::exception& falha) {
+  if (dynamic_cast<const Falha*>(&falha) != nullptr) return falha.what();
+  // A size past what a container can hold is memory the program cannot have either.
+  if (dynamic_cast<const std::bad_alloc*>(&falha) != nullptr ||
+      dynamic_cast<const std::length_error*>(&falha) != nullptr) {
+    return std::string(MensagemMemoriaInsuficiente());
+  }
+  // The runtime's own text is English: it goes to the error log, the person reads Portuguese.
+  RegistraErro(falha.what());
+  if (const auto* sistema = dynamic_cast<const std::system_error*>(&falha)) {
+    return std::string("Falha do sistema: "_cp) + MotivoDoErro(sistema->code().value()) + ".";
+  }
+  return std::string("Falha interna do programa (detalhes no log de erros)."_cp);
+}
+
 std::string_view PrefixoFalha(Operacao operacao) {
   return kPrefixos.at(static_cast<std::size_t>(operacao));
 }
 
 std::string TextoFalha(Operacao operacao, const std::exception& falha) {
-  return std::string(PrefixoFalha(operacao)) + falha.what();
+  return std::string(PrefixoFalha(operacao)) + MensagemDaFalha(falha);
 }
 
 void MostraFalha(Dialogos& dialogos, Operacao operacao, const std::exception& falha) {
@@ -43,7 +69,7 @@ void MostraFalha(Dialogos& dialogos, Operacao operacao, const std::exception& fa
 }
 
 void MostraFalha(Dialogos& dialogos, const std::exception& falha) {
-  dialogos.MostraMensagem(falha.what(), TipoDialogo::Erro);
+  dialogos.MostraMensagem(MensagemDaFalha(falha), TipoDialogo::Erro);
 }
 
 }  // namespace versalto

@@ -32,6 +32,14 @@ enum class Operacao : uint8_t {
   AbrirTelaCondicao,
 };
 
+// What a person is told when memory runs out (std::bad_alloc), wherever it happens: the command
+// line and the windows say it alike.
+std::string_view MensagemMemoriaInsuficiente();
+
+// The message of a failure as a person reads it: a Falha's own text; for what the C++ runtime
+// throws, never its English text but a sentence in Portuguese (memory, a system failure).
+std::string MensagemDaFalha(const std::exception& falha);
+
 // "Erro ao criar tabela: \r\r" and the like: the text that names the operation.
 std::string_view PrefixoFalha(Operacao operacao);
 

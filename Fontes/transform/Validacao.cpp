@@ -4,6 +4,7 @@
 
 #include "model/Catalogo.h"
 #include "support/Texto.h"
+#include "support/TextoNaLinha.h"
 
 namespace versalto {
 
@@ -76,16 +77,16 @@ void AdicionaProblema(const LinhaValidacao& linha, ContextoValidacao& c, std::st
                       std::string_view original, bool comSufixo) {
   std::string& m = c.mensagem;
   m.assign("Documento ");
-  m.append(c.registro.numeroDocumento);
+  AcrescentaNaLinha(m, c.registro.numeroDocumento);
   m.append(" - ");
-  m.append(linha.descricao);
+  AcrescentaNaLinha(m, linha.descricao);
   m.append(" - ");
   m.append(texto);
   if (comSufixo) {
     m.append(" (");
-    m.append(*c.valor);
+    AcrescentaNaLinha(m, *c.valor);
     m.append(") / (");
-    m.append(original);
+    AcrescentaNaLinha(m, original);
     m.append(").");
   }
   AdicionaErro(c.registro.erros, c.registro.numero, m);

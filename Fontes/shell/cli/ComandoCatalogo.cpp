@@ -17,7 +17,7 @@ int Executa(const std::vector<std::string>& argumentos) {
   try {
     GravaTabelaParametrizacao(argumentos[0], TabelaCatalogo());
     return 0;
-  } catch (const Falha& falha) {
+  } catch (const std::exception& falha) {
     InteracaoTerminal terminal;
     MostraFalha(terminal, falha);
     return kSaidaFalha;

@@ -79,7 +79,7 @@ struct Opcoes {
   int64_t linhaFinal = kUltimaLinha;
   TipoSaida saida = TipoSaida::LayoutPadrao;
   int respostaSimNao = mrYes;
-  std::string pastaPrograma;
+  std::optional<std::string> pastaPrograma;
 };
 
 constexpr std::string_view kComando = "converter";
@@ -115,7 +115,13 @@ std::vector<Opcao> RegrasDasOpcoes(Opcoes& o) {
          o.respostaSimNao = valor == "sim" ? mrYes : mrNo;
          return std::nullopt;
        }},
-      {"--pasta-programa", Guarda(o.pastaPrograma)},
+      {"--pasta-programa",
+       [&o](const std::string& valor) -> RecusaOpcao {
+         // An empty name would fall back to another folder than the one the user named.
+         if (valor.empty()) return "Informe o nome da pasta do programa (--pasta-programa).";
+         o.pastaPrograma = valor;
+         return std::nullopt;
+       }},
   };
 }
 
@@ -238,7 +244,7 @@ int Executa(const std::vector<std::string>& argumentos) {
   if (auto saida = LeOpcoes(kComando, kAjuda, argumentos, RegrasDasOpcoes(o))) return *saida;
   if (auto recusa = ConfereOpcoes(o)) return Recusa(kComando, *recusa);
   if (auto recusa = DefineRelogioDeTeste()) return Recusa(kComando, *recusa);
-  if (!o.pastaPrograma.empty()) DefinePastaPrograma(o.pastaPrograma);
+  if (o.pastaPrograma) DefinePastaPrograma(*o.pastaPrograma);
 
   InteracaoTerminal terminal(o.respostaSimNao);
   try {

@@ -43,7 +43,7 @@ int Executa(const std::vector<std::string>& argumentos) {
   try {
     EscreveBruto(stdout, Tabela(LeTabelaParametrizacao(argumentos[0])));
     return 0;
-  } catch (const Falha& falha) {
+  } catch (const std::exception& falha) {
     InteracaoTerminal terminal;
     MostraFalha(terminal, falha);
     return kSaidaFalha;

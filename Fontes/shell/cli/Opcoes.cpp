@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "shell/cli/Comandos.h"
+#include "shell/cli/Terminal.h"
 
 namespace versalto::cli {
 
@@ -33,8 +34,10 @@ RecusaOpcao AplicaOpcoes(const std::vector<std::string>& argumentos,
 }  // namespace
 
 int Recusa(std::string_view comando, std::string_view mensagem) {
-  std::fprintf(stderr, "%.*s (versalto-cli %.*s --ajuda)\n", static_cast<int>(mensagem.size()),
-               mensagem.data(), static_cast<int>(comando.size()), comando.data());
+  // The message may quote what was typed: an option's name or value reaches the terminal escaped.
+  std::string texto = EscapaArgumento(mensagem);
+  std::fprintf(stderr, "%s (versalto-cli %.*s --ajuda)\n", texto.c_str(),
+               static_cast<int>(comando.size()), comando.data());
   return kSaidaFalha;
 }
 

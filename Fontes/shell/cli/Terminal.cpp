@@ -1,5 +1,6 @@
 #include "shell/cli/Terminal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -29,6 +30,35 @@ bool Descarrega(std::FILE* destino) {
 
 bool EscreveBruto(std::FILE* destino, std::string_view cp1252) {
   return EscreveUtf8(destino, Cp1252ParaUtf8(cp1252));
+}
+
+std::string EscapaArgumento(std::string_view utf8) {
+  std::string r;
+  r.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      if (b < 0x20 || b == 0x7F) {
+        AcrescentaEscapeHex(r, utf8[i]);
+      } else {
+        r.push_back(utf8[i]);
+      }
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    std::size_t n = LeSequenciaUtf8(utf8, i, cp);
+    if (n == 0 || cp < 0xA0) {
+      // Not UTF-8, or a C1 control: each byte escaped.
+      for (std::size_t k = 0; k < std::max<std::size_t>(n, 1); ++k)
+        AcrescentaEscapeHex(r, utf8[i + k]);
+      i += std::max<std::size_t>(n, 1);
+      continue;
+    }
+    r.append(utf8.substr(i, n));
+    i += n;
+  }
+  return r;
 }
 
 int ErroNaSaidaPadrao() {

@@ -3,13 +3,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "shell/cli/Comandos.h"
 #include "shell/cli/Terminal.h"
 #include "support/ErrosSistema.h"
+#include "support/MostraFalha.h"
 #include "support/Plataforma.h"
 #include "support/Texto.h"
 
@@ -55,7 +58,35 @@ int Executa(int argc, char** argv) {
     if (nome == c.nome) return c.executa(std::vector<std::string>(argv + 2, argv + argc));
   }
   std::fprintf(stderr, "Comando desconhecido: %s (versalto-cli --help lista os comandos).\n",
-               argv[1]);
+               versalto::cli::EscapaArgumento(nome).c_str());
+  return versalto::cli::kSaidaFalha;
+}
+
+// An exception that no step caught (in a destructor, a step that may not throw): said in
+// Portuguese, never by the runtime's "terminate called...".
+[[noreturn]] void AoTerminar() {
+  try {
+    if (std::exception_ptr atual = std::current_exception()) std::rethrow_exception(atual);
+    versalto::cli::EscreveTexto(stderr, "Falha interna do programa.");
+  } catch (const std::exception& falha) {
+    try {
+      versalto::cli::EscreveTexto(stderr, versalto::MensagemDaFalha(falha));
+    } catch (...) {
+    }
+  } catch (...) {
+  }
+  std::_Exit(versalto::cli::kSaidaFalha);
+}
+
+// Every command: what it did not catch ends it in Portuguese with exit status 2.
+int ExecutaComando(int argc, char** argv) {
+  try {
+    return Executa(argc, argv);
+  } catch (const std::exception& falha) {
+    versalto::cli::EscreveTexto(stderr, versalto::MensagemDaFalha(falha));
+  } catch (...) {
+    versalto::cli::EscreveTexto(stderr, "Falha interna do programa.");
+  }
   return versalto::cli::kSaidaFalha;
 }
 
@@ -63,11 +94,12 @@ int Executa(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using versalto::operator""_cp;
+  std::set_terminate(AoTerminar);
   // A closed output (a pipe to head) makes writes fail instead of killing the program, so that a
   // conversion still names its files; the failure then makes the command fail.
   std::signal(SIGPIPE, SIG_IGN);
   versalto::GravacaoAlemDoLimiteFalha();
-  int status = Executa(argc, argv);
+  int status = ExecutaComando(argc, argv);
   if (!versalto::cli::Descarrega(stdout) || std::ferror(stdout)) {
     int erro = versalto::cli::ErroNaSaidaPadrao();
     if (erro == 0) erro = EIO;

@@ -9,6 +9,7 @@
 #include "source/estado/EstadoRegistro.h"
 #include "source/execucao/Extracao.h"
 #include "support/Interacao.h"
+#include "support/MostraFalha.h"
 #include "transform/Validador.h"
 
 namespace versalto {
@@ -105,7 +106,7 @@ std::optional<AmostraCampo> AmostraDoCampo(const TabelaParametrizacao& tabela, s
       validador.Valida(i, valor);
     } catch (const std::exception& f) {
       // The run would stop the record here; the sample says why and goes on to its row.
-      falha = f.what();
+      falha = MensagemDaFalha(f);
     }
     if (i != linha) return;
     amostra.emplace();

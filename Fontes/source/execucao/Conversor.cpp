@@ -22,6 +22,7 @@
 #include "support/Regional.h"
 #include "support/Temporarios.h"
 #include "support/Texto.h"
+#include "support/TextoNaLinha.h"
 #include "transform/Validador.h"
 
 namespace versalto {
@@ -201,7 +202,7 @@ bool Conversor::ValidaParametros() {
                                                 configuracao_.colunasPrevia);
     if (problema.empty()) continue;
     if (!problemas.empty()) problemas.emplace_back();
-    problemas.push_back(Trim(linha.descricao.value_or("")) + std::string(problema));
+    problemas.push_back(NaLinha(Trim(linha.descricao.value_or(""))) + std::string(problema));
   }
   if (problemas.empty()) return true;
   AbreJanelaErros(kTituloProblemasParametrizacao, problemas, dialogos_);

@@ -6,6 +6,7 @@
 
 #include "model/Catalogo.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 #include "support/Posicoes.h"
 #include "support/Texto.h"
 
@@ -128,7 +129,7 @@ void Extracao::GeraValores(std::string_view linha, int64_t numeroLinha) {
   try {
     Percorre(numeroLinha, atual, [linha](const Regra& r) { return ValorPosicional(r, linha); });
   } catch (const std::exception& falha) {
-    throw Falha(Rastro(atual, numeroLinha, linha) + " " + falha.what());
+    throw Falha(Rastro(atual, numeroLinha, linha) + " " + MensagemDaFalha(falha));
   }
 }
 

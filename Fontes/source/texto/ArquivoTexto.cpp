@@ -6,6 +6,7 @@
 #include <new>
 
 #include "source/texto/ExameTexto.h"
+#include "source/texto/FonteTexto.h"
 #include "support/Arquivos.h"
 #include "support/Erros.h"
 #include "support/Regional.h"
@@ -26,7 +27,7 @@ constexpr std::size_t kBloco = std::size_t{1} << 20;
 
 ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
   const std::string nome = TextoDoCaminho(caminho);
-  ArquivoAberto arquivo(caminho);
+  FonteTexto arquivo(caminho);
   if (arquivo.Tamanho() > kTamanhoMaximoArquivo) FalhaArquivoGrande(caminho, kTamanhoMaximoArquivo);
   std::vector<uint64_t> inicios;
   ExameTexto exame(nome, &inicios);
@@ -51,7 +52,14 @@ ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
     FalhaMemoria(nome);
   }
   exame.Conclui();
-  if (exame.Utf8()) return Examinado(std::move(bytes), true, nome);
+  if (exame.Utf8()) {
+    ArquivoTexto a = Examinado(std::move(bytes), true, nome);
+    if (arquivo.Utf16()) {
+      a.codificacao_ =
+          *arquivo.Utf16() == OrdemUtf16::LE ? Codificacao::Utf16LE : Codificacao::Utf16BE;
+    }
+    return a;
+  }
   // Not decoded: the lines the examination found are the text's.
   ArquivoTexto a;
   a.texto_ = std::move(bytes);
@@ -60,6 +68,15 @@ ArquivoTexto ArquivoTexto::Le(const std::filesystem::path& caminho) {
 }
 
 ArquivoTexto ArquivoTexto::DeBytes(std::string bytes, std::string_view nome) {
+  if (std::optional<OrdemUtf16> ordem = DecodificadorUtf16::OrdemPelaMarca(bytes)) {
+    std::string utf8;
+    DecodificadorUtf16 decodificador(*ordem);
+    decodificador.Converte(bytes, utf8);
+    decodificador.Conclui(utf8);
+    ArquivoTexto a = DeBytes(std::move(utf8), nome);
+    a.codificacao_ = *ordem == OrdemUtf16::LE ? Codificacao::Utf16LE : Codificacao::Utf16BE;
+    return a;
+  }
   if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) FalhaCaracteresNulos(nome);
   const bool utf8 = PareceUtf8(bytes);
   return Examinado(std::move(bytes), utf8, nome);
@@ -121,6 +138,20 @@ std::string_view ArquivoTexto::Linha(std::size_t i) const {
   if (fim > inicio && texto_[fim - 1] == '\n') --fim;
   if (fim > inicio && texto_[fim - 1] == '\r') --fim;
   return std::string_view(texto_).substr(inicio, fim - inicio);
+}
+
+std::string_view ArquivoTexto::NomeCodificacao(Codificacao codificacao) {
+  switch (codificacao) {
+    case Codificacao::Utf8:
+      return "UTF-8";
+    case Codificacao::Utf16LE:
+      return "UTF-16 LE";
+    case Codificacao::Utf16BE:
+      return "UTF-16 BE";
+    case Codificacao::Windows1252:
+      break;
+  }
+  return "Windows-1252";
 }
 
 bool ArquivoTexto::RemoveUltimaLinhaEmBranco() {

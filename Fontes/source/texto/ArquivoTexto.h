@@ -4,7 +4,8 @@
 // line, so a file of a million lines costs one buffer and a million offsets, not a string each.
 // Lines end at CR LF, LF or a lone CR; a last line without a break counts, a break at the end
 // adds no empty line. A file of valid UTF-8 with non-ASCII characters, or starting with the
-// UTF-8 byte order mark, is decoded to Windows-1252; any other file is taken as Windows-1252.
+// UTF-8 byte order mark, is decoded to Windows-1252, and so is one starting with the byte order
+// mark of UTF-16 (LE or BE); any other file is taken as Windows-1252.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,8 +17,9 @@ namespace versalto {
 
 class ArquivoTexto {
  public:
-  // How the file's bytes were taken: as Windows-1252, or decoded from UTF-8.
-  enum class Codificacao { Windows1252, Utf8 };
+  // How the file's bytes were taken: as Windows-1252, or decoded from UTF-8 or from UTF-16 (a
+  // file that starts with its byte order mark).
+  enum class Codificacao { Windows1252, Utf8, Utf16LE, Utf16BE };
 
   // No source line is longer than this; a longer one means the file is not text of this kind.
   static constexpr std::size_t kTamanhoMaximoLinha = std::size_t{1} << 20;
@@ -39,6 +41,9 @@ class ArquivoTexto {
   std::string_view Linha(std::size_t i) const;
 
   Codificacao CodificacaoOriginal() const { return codificacao_; }
+
+  // The encoding's name as the preview's information line shows it ("UTF-16 LE").
+  static std::string_view NomeCodificacao(Codificacao codificacao);
 
   // A last line that is blank after trimming is dropped (the delimited run does so); returns
   // whether one was.

@@ -3,16 +3,16 @@
 // A text source read line by line through a fixed buffer, so that a run over a file of any size
 // holds one buffer, not the file. The lines are those ArquivoTexto gives for the same file: the
 // same line breaks (CR LF, LF, a lone CR; a break at the end adds no line), the same decoding (a
-// file of valid UTF-8 with non-ASCII characters, or starting with the byte order mark, is decoded
-// to Windows-1252) and the same refusals (null characters, overlong lines). The file is looked
-// through once on opening to count its lines and choose its decoding.
+// file of valid UTF-8 with non-ASCII characters, or starting with a byte order mark of UTF-8 or
+// UTF-16, is decoded to Windows-1252) and the same refusals (null characters, overlong lines). The
+// file is looked through once on opening to count its lines and choose its decoding.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "support/Arquivos.h"
+#include "source/texto/FonteTexto.h"
 #include "support/Erros.h"
 
 namespace versalto {
@@ -61,7 +61,7 @@ class LeitorLinhas {
   bool Reabastece();
   std::string_view Entrega(std::size_t inicio, std::size_t fim);
 
-  ArquivoAberto arquivo_;
+  FonteTexto arquivo_;
   std::filesystem::path caminho_;
   std::string nome_;              // for messages
   Marca marca_;                   // the file as it was looked through

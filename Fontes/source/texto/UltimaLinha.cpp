@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "source/texto/FonteTexto.h"
+#include "source/texto/LeitorLinhas.h"
 #include "support/Arquivos.h"
 #include "support/Texto.h"
 
@@ -33,12 +35,32 @@ void LeTrecho(const ArquivoAberto& arquivo, const std::filesystem::path& caminho
   std::fill(destino + lidos, destino + n, '\n');
 }
 
+// A UTF-16 file's last bytes alone say nothing of its characters: its decoded lines are read.
+bool UltimaLinhaUtf16EmBranco(const std::filesystem::path& caminho) {
+  LeitorLinhas leitor(caminho);
+  std::string ultima;
+  std::string_view linha;
+  bool alguma = false;
+  while (leitor.Proxima(linha)) {
+    ultima.assign(linha);
+    alguma = true;
+  }
+  return alguma && TrimView(ultima).empty();
+}
+
 }  // namespace
 
 bool UltimaLinhaEmBranco(const std::filesystem::path& caminho) {
   ArquivoAberto arquivo(caminho);
   uint64_t fim = arquivo.Tamanho();
   if (fim == 0) return false;
+  if (fim >= 2) {
+    char comeco[2];
+    LeTrecho(arquivo, caminho, 0, sizeof comeco, comeco);
+    if (DecodificadorUtf16::OrdemPelaMarca(std::string_view(comeco, sizeof comeco))) {
+      return UltimaLinhaUtf16EmBranco(caminho);
+    }
+  }
 
   std::string bloco(kBloco, '\0');
   // The break that ends the file adds no line: the last line ends before it.

@@ -67,13 +67,21 @@ class LeitorGlobais {
     }
   }
 
+  // A number format only chooses how its cells' numbers are shown: one that cannot be read (a
+  // string longer than its record, as some writers leave it) is skipped, and its cells take the
+  // general form, rather than the whole workbook being refused.
   void LeFormato(CursorBiff& c) {
-    uint16_t id = c.Le16();
+    uint16_t id = 0;
     std::string codigo;
-    if (g_.biff8) {
-      c.LeTextoUnicode(codigo);
-    } else {
-      c.LeTexto8Bits(codigo, true, g_.pagina);
+    try {
+      id = c.Le16();
+      if (g_.biff8) {
+        c.LeTextoUnicode(codigo);
+      } else {
+        c.LeTexto8Bits(codigo, true, g_.pagina);
+      }
+    } catch (const FalhaFormato&) {
+      return;
     }
     estilos_.DeclaraFormato(id, codigo);
   }
