@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "apoio/InteracaoFalsa.h"
 #include "support/Erros.h"
+#include "support/FalhaAtual.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -57,6 +59,25 @@ TEST(MostraFalha, OperacaoQueFalhaMostraPrefixoEMensagemEAcaba) {
     EXPECT_EQ(c.metodo, "MostraMensagem");
     EXPECT_EQ(c.tipo, TipoDialogo::Erro);
   }
+}
+
+TEST(MostraFalha, FalhaSemMensagemPropriaEmPortugues) {
+  teste::InteracaoFalsa dialogos;
+  try {
+    throw std::bad_alloc();
+  } catch (...) {
+    MostraFalhaAtual(dialogos, Operacao::CarregarArquivo);
+  }
+  try {
+    throw 7;
+  } catch (...) {
+    MostraFalhaAtual(dialogos, std::nullopt);
+  }
+  EXPECT_EQ(dialogos.Mensagens(),
+            (std::vector<std::string>{
+                "Erro ao carregar o arquivo: \r\rMemória insuficiente para concluir a operação."_cp,
+                "Falha inesperada."}));
+  EXPECT_EQ(MensagemDaFalha(std::bad_alloc()), "Memória insuficiente para concluir a operação."_cp);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "model/QtDelegadoGrade.h"
 #include "support/QtControles.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -164,6 +165,14 @@ void GradeParametrizacao::AbreLista(const QModelIndex& celula) {
   if (auto* lista = viewport()->findChild<QComboBox*>()) {
     QTimer::singleShot(0, lista, &QComboBox::showPopup);
   }
+}
+
+bool GradeParametrizacao::event(QEvent* evento) {
+  return DespachaGuardado([&] { return QTableView::event(evento); });
+}
+
+bool GradeParametrizacao::viewportEvent(QEvent* evento) {
+  return DespachaGuardado([&] { return QTableView::viewportEvent(evento); });
 }
 
 }  // namespace versalto

@@ -1,7 +1,5 @@
 // The desktop program versalto.
 
-#include <QApplication>
-
 #include "shell/FormConversor.h"
 #include "shell/QtInstanciaUnica.h"
 #include "shell/QtPrograma.h"
@@ -9,7 +7,7 @@
 #include "support/QtDialogos.h"
 
 int main(int argc, char* argv[]) {
-  QApplication aplicacao(argc, argv);
+  versalto::AplicacaoVersalto aplicacao(argc, argv);
   versalto::DialogosJanela janelas;
   versalto::DialogosComLog dialogos(janelas);
   versalto::InstanciaUnica instancia;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "support/FalhaAtual.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -35,7 +36,7 @@ std::string_view PrefixoFalha(Operacao operacao) {
 }
 
 std::string TextoFalha(Operacao operacao, const std::exception& falha) {
-  return std::string(PrefixoFalha(operacao)) + falha.what();
+  return std::string(PrefixoFalha(operacao)) + MensagemDaFalha(falha);
 }
 
 void MostraFalha(Dialogos& dialogos, Operacao operacao, const std::exception& falha) {
@@ -43,7 +44,7 @@ void MostraFalha(Dialogos& dialogos, Operacao operacao, const std::exception& fa
 }
 
 void MostraFalha(Dialogos& dialogos, const std::exception& falha) {
-  dialogos.MostraMensagem(falha.what(), TipoDialogo::Erro);
+  dialogos.MostraMensagem(MensagemDaFalha(falha), TipoDialogo::Erro);
 }
 
 }  // namespace versalto

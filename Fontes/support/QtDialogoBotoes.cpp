@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "support/QtGuarda.h"
+
 namespace versalto {
 
 DialogoDeBotoes::DialogoDeBotoes(QWidget* pai)
@@ -26,6 +28,10 @@ void DialogoDeBotoes::reject() {
   if (botaoCancelar != nullptr && botaoCancelar->isVisible() && botaoCancelar->isEnabled()) {
     botaoCancelar->click();
   }
+}
+
+bool DialogoDeBotoes::event(QEvent* evento) {
+  return DespachaGuardado([&] { return QDialog::event(evento); });
 }
 
 }  // namespace versalto

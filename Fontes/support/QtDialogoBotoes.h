@@ -23,6 +23,8 @@ class DialogoDeBotoes : public QDialog {
   void DefineBotaoCancelar(QPushButton* botao) { botaoCancelar = botao; }
 
   void closeEvent(QCloseEvent* evento) override;
+  // Every event of the dialog runs guarded.
+  bool event(QEvent* evento) override;
   void reject() override;
 
  private:

@@ -67,6 +67,9 @@ class VisaoTexto : public QAbstractScrollArea {
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void changeEvent(QEvent* evento) override;
+  // Every event of the view and of its viewport runs guarded.
+  bool event(QEvent* evento) override;
+  bool viewportEvent(QEvent* evento) override;
 
  private:
   // A place between characters: the line and the characters before it (0-based).
