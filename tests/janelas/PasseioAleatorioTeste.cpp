@@ -305,7 +305,8 @@ class Passeio {
     ++respostas[modal->metaObject()->className()];
     pendente = true;
     QPointer<QWidget> alvo(modal);
-    QTimer::singleShot(0, modal, [this, alvo] {
+    // The watch's own timer as context: the dialog may be gone before the action runs.
+    QTimer::singleShot(0, &vigia, [this, alvo] {
       pendente = false;
       if (alvo != nullptr && alvo == QApplication::activeModalWidget()) AgeNoDialogo(*alvo);
     });
