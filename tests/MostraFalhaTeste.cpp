@@ -73,10 +73,11 @@ TEST(MostraFalha, FalhaSemMensagemPropriaEmPortugues) {
   } catch (...) {
     MostraFalhaAtual(dialogos, std::nullopt);
   }
-  EXPECT_EQ(dialogos.Mensagens(),
-            (std::vector<std::string>{
-                "Erro ao carregar o arquivo: \r\rMemória insuficiente para concluir a operação."_cp,
-                "Falha inesperada."}));
+  const std::vector<std::string> esperadas = {
+      std::string(
+          "Erro ao carregar o arquivo: \r\rMemória insuficiente para concluir a operação."_cp),
+      "Falha inesperada."};
+  EXPECT_EQ(dialogos.Mensagens(), esperadas);
   EXPECT_EQ(MensagemDaFalha(std::bad_alloc()), "Memória insuficiente para concluir a operação."_cp);
 }
 
