@@ -35,6 +35,7 @@
 #include "apoio/AmbienteMaquina.h"
 #include "apoio/CasaLimpa.h"
 #include "apoio/ControlesJanela.h"
+#include "model/QtModeloTabela.h"
 #include "shell/FormConversor.h"
 #include "support/DialogosComLog.h"
 #include "support/FalhaAtual.h"
@@ -138,8 +139,7 @@ class Passeio {
         {"converte", [this] { Converte(); }},
         {"escolhe as linhas", [this] { EscolheLinhas(); }},
         {"marca na prévia", [this] { MarcaNaPrevia(); }},
-        {"edita formato ou condição",
-         [this] { Clica(Chance(50) ? "BtnEditFormat" : "BtnEditCondicao"); }},
+        {"edita formato ou condição", [this] { EditaFormatoOuCondicao(); }},
         {"fecha a janela", [this] { janela->close(); }},
     }};
     const Acao& acao = acoes[static_cast<std::size_t>(Sorteia(static_cast<int>(acoes.size())))];
@@ -234,6 +234,24 @@ class Passeio {
       if (foco == nullptr || foco->window() != janela.get()) break;
       TeclaEm(foco);
     }
+  }
+
+  // The Editar button of a FORMATO or CONDICAO cell, or a key typed there (which opens it too).
+  void EditaFormatoOuCondicao() {
+    auto* grade = Nomeado<QTableView>(*janela, "GrdTemp");
+    if (!Usavel(grade) || grade->model()->rowCount() == 0) return;
+    const bool condicao = Chance(50);
+    const int coluna =
+        ModeloTabela::Indice(condicao ? ColunaTabela::Condicao : ColunaTabela::Formato);
+    grade->setFocus();
+    grade->setCurrentIndex(grade->model()->index(Sorteia(grade->model()->rowCount()), coluna));
+    Assenta();
+    if (Chance(30)) {
+      QWidget* foco = QApplication::focusWidget();
+      if (foco != nullptr) QTest::keyClick(foco, Qt::Key_A);
+      return;
+    }
+    Clica(condicao ? "BtnEditCondicao" : "BtnEditFormat");
   }
 
   void EscolheNaLista(const char* nome) {
