@@ -172,5 +172,15 @@ TEST(AmostraCampo, SemFonteOuSemRegistro) {
   EXPECT_FALSE(AmostraDoCampo(t, 51, fonte));
 }
 
+TEST(AmostraCampo, TextoComSeparadorAindaSemSeparadorNaoMostraNada) {
+  // A file shown before the kind changed to delimited text, and no separator chosen yet.
+  const TabelaParametrizacao t = Tabela({{"mvtmp_placa", C::Coluna, "2"}});
+  const Previa previa = Texto(kLinha);
+  FonteAmostra fonte;
+  fonte.tipo = TipoArquivo::TextoSeparador;
+  fonte.previa = &previa;
+  EXPECT_FALSE(AmostraDoCampo(t, *t.Localiza("mvtmp_placa"), fonte));
+}
+
 }  // namespace
 }  // namespace versalto

@@ -13,6 +13,7 @@
 #include "apoio/InteracaoFalsa.h"
 #include "apoio/PastaProgramaTemporaria.h"
 #include "support/Erros.h"
+#include "support/FalhaAtual.h"
 #include "support/Texto.h"
 
 namespace versalto {
@@ -90,6 +91,24 @@ TEST(MostraFalha, FalhasDoAmbienteEmPortugues) {
     EXPECT_EQ(dialogos.chamadas[0].texto, "Erro ao processar o arquivo: \r\r" + caso.esperado);
     EXPECT_EQ(dialogos.chamadas[0].tipo, TipoDialogo::Erro);
   }
+}
+
+TEST(MostraFalha, FalhaSemMensagemPropriaEmPortugues) {
+  teste::InteracaoFalsa dialogos;
+  try {
+    throw std::bad_alloc();
+  } catch (...) {
+    MostraFalhaAtual(dialogos, Operacao::CarregarArquivo);
+  }
+  try {
+    throw 7;
+  } catch (...) {
+    MostraFalhaAtual(dialogos, std::nullopt);
+  }
+  const std::vector<std::string> esperadas = {
+      std::string("Erro ao carregar o arquivo: \r\r") + std::string(MensagemMemoriaInsuficiente()),
+      "Falha inesperada."};
+  EXPECT_EQ(dialogos.Mensagens(), esperadas);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ std::filesystem::path ModeloParametrizacao::CaminhoArquivo(std::string_view nome
 
 void ModeloParametrizacao::EscolheTipo(TipoArquivo novo) {
   tipo = novo;
+  // The names of the kind before go, also when the new kind's folder cannot be made.
+  arquivos.assign(1, std::string());
+  arquivoEscolhido.clear();
   RecarregaCatalogo();
   CriaPastaTipo();
   ExecutaOperacao(dialogos, Operacao::ListarArquivos, [&] { ListaParametrizacoes(); });

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "support/FormShowMessage.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -50,8 +51,8 @@ TFrmSalvar::TFrmSalvar(ModeloParametrizacao& modeloUsado, QWidget* pai)
     botao->setAutoDefault(true);
   }
   DefineBotaoCancelar(BtnCancelar);
-  connect(BtnSalvar, &QPushButton::clicked, this, &TFrmSalvar::BtnSalvarClick);
-  connect(BtnCancelar, &QPushButton::clicked, this, &TFrmSalvar::BtnCancelarClick);
+  connect(BtnSalvar, &QPushButton::clicked, this, Guardado([this] { BtnSalvarClick(); }));
+  connect(BtnCancelar, &QPushButton::clicked, this, Guardado([this] { BtnCancelarClick(); }));
   TxtNome->setFocus();
 }
 

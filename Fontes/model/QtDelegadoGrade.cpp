@@ -5,6 +5,7 @@
 
 #include "model/QtModeloTabela.h"
 #include "support/QtControles.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -30,11 +31,11 @@ QWidget* DelegadoGrade::createEditor(QWidget* pai, const QStyleOptionViewItem& o
       lista->addItem(TextoQt(entrada));
     lista->setMaxVisibleItems(30);
     // A choice goes into the table at once, as the pick list of the grid stores it.
-    connect(lista, &QComboBox::activated, this, [this, lista] {
-      auto* delegado = const_cast<DelegadoGrade*>(this);
-      emit delegado->commitData(lista);
-      emit delegado->closeEditor(lista);
-    });
+    connect(lista, &QComboBox::activated, this, Guardado([this, lista] {
+              auto* delegado = const_cast<DelegadoGrade*>(this);
+              emit delegado->commitData(lista);
+              emit delegado->closeEditor(lista);
+            }));
     return lista;
   }
   if (edicao.modo != ModoEdicao::Livre) return nullptr;

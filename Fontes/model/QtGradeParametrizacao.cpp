@@ -12,6 +12,7 @@
 #include "model/QtAcessoGrade.h"
 #include "model/QtDelegadoGrade.h"
 #include "support/QtControles.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -186,6 +187,14 @@ void GradeParametrizacao::AbreLista(const QModelIndex& celula) {
   if (auto* lista = qobject_cast<QComboBox*>(indexWidget(celula))) {
     QTimer::singleShot(0, lista, &QComboBox::showPopup);
   }
+}
+
+bool GradeParametrizacao::event(QEvent* evento) {
+  return DespachaGuardado([&] { return QTableView::event(evento); });
+}
+
+bool GradeParametrizacao::viewportEvent(QEvent* evento) {
+  return DespachaGuardado([&] { return QTableView::viewportEvent(evento); });
 }
 
 }  // namespace versalto

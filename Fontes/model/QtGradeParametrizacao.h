@@ -43,6 +43,9 @@ class GradeParametrizacao : public QTableView {
   void keyPressEvent(QKeyEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  // Every event of the view and of its viewport runs guarded.
+  bool event(QEvent* evento) override;
+  bool viewportEvent(QEvent* evento) override;
   void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) override;
 

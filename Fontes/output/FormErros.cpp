@@ -17,6 +17,7 @@
 #include "source/texto/ArquivoTexto.h"
 #include "support/QtAcesso.h"
 #include "support/QtControles.h"
+#include "support/QtGuarda.h"
 #include "support/QtTela.h"
 #include "support/QtTexto.h"
 
@@ -87,9 +88,10 @@ TFrmErros::TFrmErros(const JanelaErros& janelaErros, std::shared_ptr<const Previ
   TxtErros->setToolTip(
       QStringLiteral("Clique duas vezes num erro para ver o registro na prévia do arquivo."));
   TxtErros->MostraPrevia(linhas, TipoArquivo::Simples);
-  connect(TxtErros, &VisaoTexto::LinhaDuploClicada, this, [this](int64_t linha) {
-    if (const auto numero = RegistroDaLinha(*linhas, linha)) emit RegistroEscolhido(*numero);
-  });
+  connect(TxtErros, &VisaoTexto::LinhaDuploClicada, this, Guardado([this](int64_t linha) {
+            if (const auto numero = RegistroDaLinha(*linhas, linha))
+              emit RegistroEscolhido(*numero);
+          }));
 
   lblLog = new QLabel(QStringLiteral("Arquivo de log salvo em : "), GroupBox1);
   lblLog->setObjectName(QStringLiteral("lblLog"));
@@ -108,7 +110,7 @@ TFrmErros::TFrmErros(const JanelaErros& janelaErros, std::shared_ptr<const Previ
   abrePasta->setObjectName(QStringLiteral("AbrePastaLog"));
   abrePasta->setText(QStringLiteral("Abrir a pasta do log"));
   abrePasta->setToolTip(QStringLiteral("Abrir a pasta do log"));
-  connect(abrePasta, &QAction::triggered, this, &TFrmErros::AbrePastaDoLog);
+  connect(abrePasta, &QAction::triggered, this, Guardado([this] { AbrePastaDoLog(); }));
 
   CmdSair = CriaBotao(GroupBox1, "CmdSair", QStringLiteral("Sai&r"), Glifo::Cancelar);
   connect(CmdSair, &QPushButton::clicked, this, &QDialog::reject);
@@ -141,6 +143,10 @@ void TFrmErros::showEvent(QShowEvent* evento) {
 
 void TFrmErros::AbrePastaDoLog() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QtDoCaminho(janela.log.parent_path())));
+}
+
+bool TFrmErros::event(QEvent* evento) {
+  return DespachaGuardado([&] { return QDialog::event(evento); });
 }
 
 }  // namespace versalto

@@ -56,6 +56,8 @@ class TFrmErros : public QDialog {
  protected:
   void resizeEvent(QResizeEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
+  // Every event of the window runs guarded.
+  bool event(QEvent* evento) override;
 
  private:
   void AbrePastaDoLog();

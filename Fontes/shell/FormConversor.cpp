@@ -21,6 +21,7 @@
 #include "support/FormShowMessage.h"
 #include "support/Inicializacao.h"
 #include "support/MostraFalha.h"
+#include "support/QtGuarda.h"
 #include "support/QtTela.h"
 #include "support/QtTexto.h"
 #include "support/TiposArquivo.h"
@@ -50,13 +51,19 @@ TFrmConversor::TFrmConversor(Dialogos& dialogosUsados, QWidget* pai)
   modeloTabela = std::make_unique<ModeloTabela>(conversor->Modelo().CdsTemp());
   ConectaControles();
   ConectaConversao();
-  connect(qApp, &QGuiApplication::commitDataRequest, this, &TFrmConversor::FimDeSessao);
+  connect(qApp, &QGuiApplication::commitDataRequest, this,
+          Guardado(static_cast<Dialogos&>(*this), std::nullopt,
+                   [this](QSessionManager& sessao) { FimDeSessao(sessao); }));
   MostraTrechoMarcado(QString());
+  // The widgets that have no dialogs of their own show their failures through the window's.
+  DefineDialogosDaGuarda(this);
   FormCreate();
   MostraAlteracao();
 }
 
-TFrmConversor::~TFrmConversor() = default;
+TFrmConversor::~TFrmConversor() {
+  DefineDialogosDaGuarda(nullptr);
+}
 
 void TFrmConversor::FormCreate() {
   const QString titulo = QStringLiteral("QX-Versalto - ") + TextoQt(PegaVersao());
@@ -128,12 +135,19 @@ void TFrmConversor::keyPressEvent(QKeyEvent* evento) {
   }
 }
 
+// Every event handler of the window (keys, closing, painting) runs guarded. A close request whose
+// handler failed still closes: the event comes accepted.
+bool TFrmConversor::event(QEvent* evento) {
+  return DespachaGuardado(*this, [&] { return QMainWindow::event(evento); });
+}
+
 bool TFrmConversor::eventFilter(QObject* objeto, QEvent* evento) {
   // lblArquivoDblClick: a double click on the file's name (or its panel) chooses a file.
   if (evento->type() == QEvent::MouseButtonDblClick &&
       (objeto == lblArquivo || objeto == lblArquivo->parent())) {
     // The file chooser stays locked while a run goes.
-    if (BtnArquivo->isEnabled()) BtnArquivoClick();
+    if (BtnArquivo->isEnabled())
+      ExecutaGuardado(*this, Operacao::AbrirArquivo, [this] { BtnArquivoClick(); });
     return true;
   }
   if (objeto == areaPrevia && evento->type() == QEvent::Resize) PosicionaAreaPrevia();
@@ -169,7 +183,9 @@ int TFrmConversor::Pergunta(const std::string& texto, TipoDialogo tipo, BotoesDi
 void TFrmConversor::MostraJanelaErros(const JanelaErros& janela) {
   CursorDeSeta seta;
   TFrmErros FrmErros(janela, ponte->LogLido(), this);
-  connect(&FrmErros, &TFrmErros::RegistroEscolhido, this, &TFrmConversor::MostraRegistroNaPrevia);
+  connect(&FrmErros, &TFrmErros::RegistroEscolhido, this,
+          Guardado(static_cast<Dialogos&>(*this), std::nullopt,
+                   [this](int64_t numero) { MostraRegistroNaPrevia(numero); }));
   ultimoLogErros = TextoQt(janela.caminhoLog);
   FrmErros.exec();
 }

@@ -97,6 +97,7 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   // Enter presses "&Salvar Parametrização", Esc "Sai&r", when no control takes the key.
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool event(QEvent* evento) override;
 
  private:
   // The dialogs given, with the arrow cursor while one is up (a load shows the hourglass).
@@ -144,6 +145,7 @@ class TFrmConversor : public QMainWindow, private Dialogos {
   // FormConversorArquivo.cpp
   TipoArquivo TipoSelecionado() const;
   void CmbTipoArquivoClick();
+  void MostraTipoDaTabela();
   void BtnArquivoClick();
   // The name chosen in the open dialog; empty when it was cancelled.
   QString EscolheNoDialogo();

@@ -75,6 +75,8 @@ void TFrmConversor::CmbTipoArquivoClick() {
     return;
   }
   ExecutaOperacao(*this, Operacao::CarregarTipoArquivo, [&] {
+    // The file of the kind before goes first: nothing reads it as the new kind.
+    LiberaPrevia();
     modeloLinhas->DefineLinhas({});
     CmbLinha->setEditText(QString());
     TxtArquivo->clear();
@@ -83,16 +85,25 @@ void TFrmConversor::CmbTipoArquivoClick() {
     CriaDlgArquivo();
     AtualizaStatus(kStatusSelecioneArquivo);
     EscondePrevias();
-    LiberaPrevia();
     ProcessaMensagens();
     // The table rebuilt from the catalogue, the kind's folders, its saved names.
     conversor->Modelo().EscolheTipo(TipoSelecionado());
-    BtnEditCondicao->hide();
-    BtnEditFormat->hide();
-    CopiaListaArquivos();
-    UltimoTipo = indice;
   });
-  // The grid follows the table's kind even when the kind's folder could not be made.
+  MostraTipoDaTabela();
+}
+
+void TFrmConversor::MostraTipoDaTabela() {
+  // Whatever step failed, the window shows the kind the table was built for, with that kind's
+  // grid and saved names: it never stays half-changed.
+  const auto tipo = static_cast<int>(conversor->Modelo().Tipo());
+  if (CmbTipoArquivo->currentIndex() != tipo) {
+    CmbTipoArquivo->setCurrentIndex(tipo);
+    filtroDialogo.clear();
+  }
+  BtnEditCondicao->hide();
+  BtnEditFormat->hide();
+  CopiaListaArquivos();
+  UltimoTipo = tipo;
   FormataGrid();
   MostraAlteracao();
 }

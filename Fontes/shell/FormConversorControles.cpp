@@ -25,6 +25,7 @@
 #include "source/previa/QtVisaoTexto.h"
 #include "source/texto/FormSeparador.h"
 #include "support/QtAcesso.h"
+#include "support/QtGuarda.h"
 #include "support/QtRotuloElidido.h"
 #include "support/QtTexto.h"
 #include "support/TiposArquivo.h"
@@ -300,25 +301,38 @@ void TFrmConversor::ConectaControles() {
       EditorGrade::Controles{GrdTemp, BtnEditFormat, BtnEditCondicao, edtObservacao, lblAmostra},
       *this, this);
   editorGrade->DefineTelefoneSuporte(TelefoneSuporteConfigurado());
-  connect(CmbTipoArquivo, &QComboBox::activated, this, &TFrmConversor::CmbTipoArquivoClick);
-  connect(BtnArquivo, &QPushButton::clicked, this, &TFrmConversor::BtnArquivoClick);
-  connect(TxtArquivo, &QLineEdit::textChanged, this, &TFrmConversor::TxtArquivoChange);
-  connect(CmdSair, &QPushButton::clicked, this, &TFrmConversor::CmdSairClick);
-  connect(CmbArquivos, &QComboBox::activated, this, &TFrmConversor::CmbArquivosClick);
-  connect(CmdSalvar, &QPushButton::clicked, this, &TFrmConversor::CmdSalvarClick);
+  // Every signal reaches the window through the guard: a failure is shown, never thrown on.
+  Dialogos& eu = *this;
+  connect(CmbTipoArquivo, &QComboBox::activated, this,
+          Guardado(eu, Operacao::CarregarTipoArquivo, [this] { CmbTipoArquivoClick(); }));
+  connect(BtnArquivo, &QPushButton::clicked, this,
+          Guardado(eu, Operacao::AbrirArquivo, [this] { BtnArquivoClick(); }));
+  connect(TxtArquivo, &QLineEdit::textChanged, this,
+          Guardado(eu, std::nullopt, [this] { TxtArquivoChange(); }));
+  connect(CmdSair, &QPushButton::clicked, this,
+          Guardado(eu, std::nullopt, [this] { CmdSairClick(); }));
+  connect(CmbArquivos, &QComboBox::activated, this,
+          Guardado(eu, Operacao::CarregarArquivo, [this] { CmbArquivosClick(); }));
+  connect(CmdSalvar, &QPushButton::clicked, this,
+          Guardado(eu, Operacao::AbrirTelaSalvar, [this] { CmdSalvarClick(); }));
   connect(TXTArqTexto, &VisaoTexto::SelecaoAlterada, this,
-          &TFrmConversor::TXTArqTextoSelectionChange);
+          Guardado(eu, std::nullopt, [this](const std::optional<LeituraSelecao>& leitura) {
+            TXTArqTextoSelectionChange(leitura);
+          }));
   connect(StgXls->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &TFrmConversor::StgXlsCelulaAtual);
-  connect(BtnMarcarCampo, &QPushButton::clicked, this, &TFrmConversor::BtnMarcarCampoClick);
-  connect(modeloTabela.get(), &ModeloTabela::FalhaEdicao, this, [this](const QString& mensagem) {
-    MostraMensagem(TextoCp1252(mensagem), TipoDialogo::Erro);
-  });
-  connect(CmbLinha, &QComboBox::currentTextChanged, this, &TFrmConversor::AtualizaAmostra);
+          Guardado(eu, std::nullopt, [this] { StgXlsCelulaAtual(); }));
+  connect(BtnMarcarCampo, &QPushButton::clicked, this,
+          Guardado(eu, std::nullopt, [this] { BtnMarcarCampoClick(); }));
+  connect(modeloTabela.get(), &ModeloTabela::FalhaEdicao, this,
+          Guardado(eu, std::nullopt, [this](const QString& mensagem) {
+            MostraMensagem(TextoCp1252(mensagem), TipoDialogo::Erro);
+          }));
+  connect(CmbLinha, &QComboBox::currentTextChanged, this,
+          Guardado(eu, std::nullopt, [this] { AtualizaAmostra(); }));
   connect(modeloTabela.get(), &QAbstractItemModel::dataChanged, this,
-          &TFrmConversor::MostraAlteracao);
+          Guardado(eu, std::nullopt, [this] { MostraAlteracao(); }));
   connect(modeloTabela.get(), &QAbstractItemModel::modelReset, this,
-          &TFrmConversor::MostraAlteracao);
+          Guardado(eu, std::nullopt, [this] { MostraAlteracao(); }));
 }
 
 void TFrmConversor::PosicionaAreaPrevia() {

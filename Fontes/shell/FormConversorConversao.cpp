@@ -26,6 +26,7 @@
 #include "source/previa/QtVisaoTexto.h"
 #include "support/MostraFalha.h"
 #include "support/QtAcesso.h"
+#include "support/QtGuarda.h"
 #include "support/QtRotuloElidido.h"
 #include "support/QtTexto.h"
 #include "support/Regional.h"
@@ -59,8 +60,11 @@ void TFrmConversor::CriaControlesConversao() {
 }
 
 void TFrmConversor::ConectaConversao() {
-  connect(CmdProcessar, &QPushButton::clicked, this, &TFrmConversor::CmdProcessarClick);
-  connect(BtnPastaSaida, &QPushButton::clicked, this, &TFrmConversor::AbrePastaSaida);
+  Dialogos& eu = *this;
+  connect(CmdProcessar, &QPushButton::clicked, this,
+          Guardado(eu, Operacao::ProcessarArquivo, [this] { CmdProcessarClick(); }));
+  connect(BtnPastaSaida, &QPushButton::clicked, this,
+          Guardado(eu, std::nullopt, [this] { AbrePastaSaida(); }));
   // The engine calls these from the run's thread: each crosses to the window's and waits.
   conversor->DefineSalvaConfiguracoes(
       [this] { ponte->NaJanela([this] { SalvaConfiguracoes(); }); });

@@ -11,6 +11,7 @@
 
 #include "model/QtGradeParametrizacao.h"
 #include "support/Plataforma.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 #include "transform/EdicaoCondicao.h"
 #include "transform/QtAbreEditores.h"
@@ -59,29 +60,35 @@ EditorGrade::EditorGrade(const Controles& controles, Dialogos& dialogosJanela, Q
   EscondeBotoes();
 
   GradeParametrizacao* grade = c.GrdTemp;
-  connect(c.BtnEditFormat, &QPushButton::clicked, this, &EditorGrade::BtnEditFormatClick);
-  connect(c.BtnEditCondicao, &QPushButton::clicked, this, &EditorGrade::BtnEditCondicaoClick);
-  connect(grade, &GradeParametrizacao::ObservacaoPedida, this, &EditorGrade::MostraObservacao);
-  connect(grade, &GradeParametrizacao::EditarPedido, this, &EditorGrade::PressionaBotao);
-  connect(grade->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-    PosicionaBotaoEditar();
-    MostraAmostra();
-  });
+  Dialogos& d = dialogos;
+  auto posiciona = Guardado(d, std::nullopt, [this] { PosicionaBotaoEditar(); });
+  connect(c.BtnEditFormat, &QPushButton::clicked, this,
+          Guardado(d, Operacao::AbrirTelaFormato, [this] { BtnEditFormatClick(); }));
+  connect(c.BtnEditCondicao, &QPushButton::clicked, this,
+          Guardado(d, Operacao::AbrirTelaCondicao, [this] { BtnEditCondicaoClick(); }));
+  connect(grade, &GradeParametrizacao::ObservacaoPedida, this,
+          Guardado(d, std::nullopt, [this] { MostraObservacao(); }));
+  connect(grade, &GradeParametrizacao::EditarPedido, this,
+          Guardado(d, std::nullopt, [this](bool condicao) { PressionaBotao(condicao); }));
+  connect(grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          Guardado(d, std::nullopt, [this] {
+            PosicionaBotaoEditar();
+            MostraAmostra();
+          }));
   ModeloTabela* modelo = grade->Modelo();
-  connect(modelo, &QAbstractItemModel::dataChanged, this, [this] {
-    PosicionaBotaoEditar();
-    MostraAmostra();
-  });
-  connect(modelo, &QAbstractItemModel::modelReset, this, [this] {
-    PosicionaBotaoEditar();
-    MostraObservacao();
-    MostraAmostra();
-  });
-  connect(modelo, &QAbstractItemModel::headerDataChanged, this, &EditorGrade::PosicionaBotaoEditar);
+  connect(modelo, &QAbstractItemModel::dataChanged, this, Guardado(d, std::nullopt, [this] {
+            PosicionaBotaoEditar();
+            MostraAmostra();
+          }));
+  connect(modelo, &QAbstractItemModel::modelReset, this, Guardado(d, std::nullopt, [this] {
+            PosicionaBotaoEditar();
+            MostraObservacao();
+            MostraAmostra();
+          }));
+  connect(modelo, &QAbstractItemModel::headerDataChanged, this, posiciona);
   for (QScrollBar* barra : {grade->horizontalScrollBar(), grade->verticalScrollBar()})
-    connect(barra, &QScrollBar::valueChanged, this, &EditorGrade::PosicionaBotaoEditar);
-  connect(grade->horizontalHeader(), &QHeaderView::sectionResized, this,
-          &EditorGrade::PosicionaBotaoEditar);
+    connect(barra, &QScrollBar::valueChanged, this, posiciona);
+  connect(grade->horizontalHeader(), &QHeaderView::sectionResized, this, posiciona);
   grade->installEventFilter(this);
 }
 
@@ -183,7 +190,7 @@ void EditorGrade::MostraAmostra() {
 
 bool EditorGrade::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == c.GrdTemp && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
-    PosicionaBotaoEditar();
+    ExecutaGuardado(dialogos, std::nullopt, [this] { PosicionaBotaoEditar(); });
   return QObject::eventFilter(objeto, evento);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -39,10 +40,10 @@ PainelProgresso::PainelProgresso(QWidget* pai) : QFrame(pai) {
   GrpStatus->setGeometry(0, 0, kLargura, kAlturaComBotao);
   Gauge1->setGeometry(12, 24, kLargura - 24, 32);
   btnInterromperProcessamento->setGeometry((kLargura - 100) / 2, 66, 100, 28);
-  connect(btnInterromperProcessamento, &QPushButton::clicked, this, [this] {
-    interromper = true;
-    emit Interrompido();
-  });
+  connect(btnInterromperProcessamento, &QPushButton::clicked, this, Guardado([this] {
+            interromper = true;
+            emit Interrompido();
+          }));
   hide();
 }
 

@@ -8,6 +8,7 @@
 #include "output/FormErros.h"
 #include "shell/QtPainelProgresso.h"
 #include "source/previa/Previa.h"
+#include "support/QtGuarda.h"
 
 namespace versalto {
 
@@ -21,8 +22,10 @@ thread_local bool naExecucao = false;
 PonteExecucao::PonteExecucao(Dialogos& dialogosJanela, PainelProgresso& painelJanela, QObject* pai)
     : QObject(pai), dialogos(dialogosJanela), painel(painelJanela) {
   relogio.setInterval(PainelProgresso::kIntervaloMs);
-  connect(&relogio, &QTimer::timeout, this, &PonteExecucao::MostraPassos);
-  connect(&painel, &PainelProgresso::Interrompido, this, &PonteExecucao::Interrompe);
+  connect(&relogio, &QTimer::timeout, this,
+          Guardado(dialogos, std::nullopt, [this] { MostraPassos(); }));
+  connect(&painel, &PainelProgresso::Interrompido, this,
+          Guardado(dialogos, std::nullopt, [this] { Interrompe(); }));
 }
 
 void PonteExecucao::Executa(const std::function<void()>& trabalho) {

@@ -9,11 +9,16 @@
 
 #include "support/PastasPrograma.h"
 #include "support/Plataforma.h"
+#include "support/QtGuarda.h"
 #include "support/QtImagensDialogo.h"
 #include "support/Skin.h"
 #include "support/Texto.h"
 
 namespace versalto {
+
+bool AplicacaoVersalto::notify(QObject* destino, QEvent* evento) {
+  return DespachaGuardado([&] { return QApplication::notify(destino, evento); });
+}
 
 void NomeiaAplicacao() {
   QCoreApplication::setOrganizationName(QString::fromUtf8(kNomeOrganizacao));

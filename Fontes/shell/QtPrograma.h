@@ -7,10 +7,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <QApplication>
+
 #include "shell/QtInstanciaUnica.h"
 #include "support/Interacao.h"
 
 namespace versalto {
+
+// The program's application, with a last guard in its event dispatch: a failure that got past
+// every handler's own guard is shown (through the main window's dialogs) instead of ending the
+// program.
+class AplicacaoVersalto : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* destino, QEvent* evento) override;
+};
 
 // The names Qt keeps for the application (organization "OV&E", application "Versalto": its
 // per-user folders follow them), its menu entry versalto.desktop and the icon of its windows.

@@ -1,7 +1,5 @@
 // The desktop program versalto.
 
-#include <QApplication>
-
 #include "shell/FormConversor.h"
 #include "shell/QtInstanciaUnica.h"
 #include "shell/QtPrograma.h"
@@ -11,7 +9,7 @@
 
 int main(int argc, char* argv[]) {
   versalto::GravacaoAlemDoLimiteFalha();
-  QApplication aplicacao(argc, argv);
+  versalto::AplicacaoVersalto aplicacao(argc, argv);
   versalto::DialogosJanela janelas;
   versalto::DialogosComLog dialogos(janelas);
   versalto::InstanciaUnica instancia;

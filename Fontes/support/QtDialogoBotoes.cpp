@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "support/QtGuarda.h"
 #include "support/QtTela.h"
 
 namespace versalto {
@@ -33,6 +34,10 @@ void DialogoDeBotoes::reject() {
   if (botaoCancelar != nullptr && botaoCancelar->isVisible() && botaoCancelar->isEnabled()) {
     botaoCancelar->click();
   }
+}
+
+bool DialogoDeBotoes::event(QEvent* evento) {
+  return DespachaGuardado([&] { return QDialog::event(evento); });
 }
 
 }  // namespace versalto

@@ -25,6 +25,8 @@ class DialogoDeBotoes : public QDialog {
   void closeEvent(QCloseEvent* evento) override;
   // Within the screen, centred, each time it opens.
   void showEvent(QShowEvent* evento) override;
+  // Every event of the dialog runs guarded.
+  bool event(QEvent* evento) override;
   void reject() override;
 
  private:

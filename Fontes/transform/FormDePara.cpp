@@ -17,6 +17,7 @@
 #include "model/GravacaoGrade.h"
 #include "support/MostraFalha.h"
 #include "support/QtControles.h"
+#include "support/QtGuarda.h"
 #include "support/QtTela.h"
 #include "support/QtTexto.h"
 
@@ -153,10 +154,14 @@ void TFrmDePara::CriaControles() {
   setTabOrder(btnExcluir, BtnSalvar);
   setTabOrder(BtnSalvar, BtnCancelar);
 
-  connect(btnAdicionar, &QPushButton::clicked, this, &TFrmDePara::btnAdicionarClick);
-  connect(btnExcluir, &QPushButton::clicked, this, &TFrmDePara::ExcluiLinha);
-  connect(BtnSalvar, &QPushButton::clicked, this, &TFrmDePara::BtnSalvarClick);
-  connect(BtnCancelar, &QPushButton::clicked, this, &TFrmDePara::BtnCancelarClick);
+  connect(btnAdicionar, &QPushButton::clicked, this,
+          Guardado(dialogos, std::nullopt, [this] { btnAdicionarClick(); }));
+  connect(btnExcluir, &QPushButton::clicked, this,
+          Guardado(dialogos, std::nullopt, [this] { ExcluiLinha(); }));
+  connect(BtnSalvar, &QPushButton::clicked, this,
+          Guardado(dialogos, std::nullopt, [this] { BtnSalvarClick(); }));
+  connect(BtnCancelar, &QPushButton::clicked, this,
+          Guardado(dialogos, std::nullopt, [this] { BtnCancelarClick(); }));
 }
 
 void TFrmDePara::MostraGrade() {
@@ -230,12 +235,12 @@ bool TFrmDePara::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == StgDePara && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Delete) {
-      ExcluiLinha();
+      ExecutaGuardado(dialogos, std::nullopt, [this] { ExcluiLinha(); });
       return true;
     }
     // With a condition chosen, Enter writes the grid's list; the entry line is not added.
     if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && CmbCondicao->currentIndex() >= 0) {
-      BtnSalvarClick();
+      ExecutaGuardado(dialogos, std::nullopt, [this] { BtnSalvarClick(); });
       return true;
     }
   }
@@ -254,6 +259,10 @@ void TFrmDePara::closeEvent(QCloseEvent* evento) {
   } else {
     evento->ignore();
   }
+}
+
+bool TFrmDePara::event(QEvent* evento) {
+  return DespachaGuardado(dialogos, [&] { return QDialog::event(evento); });
 }
 
 }  // namespace versalto

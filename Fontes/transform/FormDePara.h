@@ -39,6 +39,8 @@ class TFrmDePara : public QDialog {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Every event of the dialog runs guarded.
+  bool event(QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   // Esc presses "Ca&ncelar".

@@ -15,6 +15,7 @@
 #include "model/GravacaoGrade.h"
 #include "support/MostraFalha.h"
 #include "support/QtControles.h"
+#include "support/QtGuarda.h"
 #include "support/QtTela.h"
 #include "support/QtTexto.h"
 
@@ -63,8 +64,10 @@ TFrmFormato::TFrmFormato(Dialogos& dialogos, TabelaParametrizacao& tabela, std::
   BtnSalvar->setDefault(true);
   BtnCancelar = CriaBotao(this, "BtnCancelar", QStringLiteral("Ca&ncelar"), Glifo::Cancelar);
   BtnCancelar->setGeometry(212, 188, 88, 30);
-  connect(BtnSalvar, &QPushButton::clicked, this, &TFrmFormato::BtnSalvarClick);
-  connect(BtnCancelar, &QPushButton::clicked, this, &TFrmFormato::BtnCancelarClick);
+  connect(BtnSalvar, &QPushButton::clicked, this,
+          Guardado(dialogos_, std::nullopt, [this] { BtnSalvarClick(); }));
+  connect(BtnCancelar, &QPushButton::clicked, this,
+          Guardado(dialogos_, std::nullopt, [this] { BtnCancelarClick(); }));
 }
 
 void TFrmFormato::AdicionaLinha(const QString& legenda, QWidget* controle) {
@@ -198,6 +201,10 @@ void TFrmFormato::closeEvent(QCloseEvent* evento) {
   } else {
     evento->ignore();
   }
+}
+
+bool TFrmFormato::event(QEvent* evento) {
+  return DespachaGuardado(dialogos_, [&] { return QDialog::event(evento); });
 }
 
 }  // namespace versalto

@@ -68,6 +68,10 @@ class TFrmFormato : public QDialog {
 
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  // Every event of the dialog runs guarded.
+  bool event(QEvent* evento) override;
+  // The dialogs the format dialog shows its messages and failures with.
+  Dialogos& DialogosFormato() { return dialogos_; }
   // Esc presses "Ca&ncelar".
   void reject() override;
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 #include "support/Texto.h"
 
@@ -37,18 +38,20 @@ TFrmFormatoData::TFrmFormatoData(Dialogos& dialogos, TabelaParametrizacao& tabel
   // What the box shows (one character, in capitals) is what Salvar writes.
   modelo.separador = TextoCp1252(TxtSeparador->text());
 
-  connect(CmbOrdem1, &QComboBox::activated, this, [this] {
-    modelo.EscolheOrdem1(LetraEscolhida(CmbOrdem1, kUnidadesData));
-    Mostra();
-  });
-  connect(CmbOrdem2, &QComboBox::activated, this, [this] {
-    modelo.EscolheOrdem2(LetraEscolhida(CmbOrdem2, kUnidadesData));
-    Mostra();
-  });
-  connect(ChkSeparador, &QCheckBox::clicked, this, &TFrmFormatoData::ChkSeparadorClick);
-  connect(TxtSeparador, &QLineEdit::textChanged, this, [this](const QString& texto) {
-    if (!mostrando) modelo.separador = TextoCp1252(texto);
-  });
+  connect(CmbOrdem1, &QComboBox::activated, this, Guardado(DialogosFormato(), std::nullopt, [this] {
+            modelo.EscolheOrdem1(LetraEscolhida(CmbOrdem1, kUnidadesData));
+            Mostra();
+          }));
+  connect(CmbOrdem2, &QComboBox::activated, this, Guardado(DialogosFormato(), std::nullopt, [this] {
+            modelo.EscolheOrdem2(LetraEscolhida(CmbOrdem2, kUnidadesData));
+            Mostra();
+          }));
+  connect(ChkSeparador, &QCheckBox::clicked, this,
+          Guardado(DialogosFormato(), std::nullopt, [this] { ChkSeparadorClick(); }));
+  connect(TxtSeparador, &QLineEdit::textChanged, this,
+          Guardado(DialogosFormato(), std::nullopt, [this](const QString& texto) {
+            if (!mostrando) modelo.separador = TextoCp1252(texto);
+          }));
   connect(txtQtdAno, &QComboBox::activated, this,
           [this] { modelo.digitosAno = TextoCp1252(txtQtdAno->currentText()); });
   connect(ChkCaracteres, &QCheckBox::toggled, this,

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "support/QtControles.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 #include "support/Texto.h"
 
@@ -29,13 +30,16 @@ TFrmFormatoDecimal::TFrmFormatoDecimal(Dialogos& dialogos, TabelaParametrizacao&
   modelo.separador = TextoCp1252(TxtSeparador->text());
   modelo.casasDecimais = TextoCp1252(txtQtdDecimais->text());
 
-  connect(ChkSeparador, &QCheckBox::clicked, this, &TFrmFormatoDecimal::ChkSeparadorClick);
-  connect(TxtSeparador, &QLineEdit::textChanged, this, [this](const QString& texto) {
-    if (!mostrando) modelo.separador = TextoCp1252(texto);
-  });
-  connect(txtQtdDecimais, &QLineEdit::textChanged, this, [this](const QString& texto) {
-    if (!mostrando) modelo.casasDecimais = TextoCp1252(texto);
-  });
+  connect(ChkSeparador, &QCheckBox::clicked, this,
+          Guardado(DialogosFormato(), std::nullopt, [this] { ChkSeparadorClick(); }));
+  connect(TxtSeparador, &QLineEdit::textChanged, this,
+          Guardado(DialogosFormato(), std::nullopt, [this](const QString& texto) {
+            if (!mostrando) modelo.separador = TextoCp1252(texto);
+          }));
+  connect(txtQtdDecimais, &QLineEdit::textChanged, this,
+          Guardado(DialogosFormato(), std::nullopt, [this](const QString& texto) {
+            if (!mostrando) modelo.casasDecimais = TextoCp1252(texto);
+          }));
   connect(ChkCaracteres, &QCheckBox::toggled, this,
           [this](bool marcado) { modelo.retiraEspeciais = marcado; });
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 #include "support/Texto.h"
 
@@ -28,22 +29,25 @@ TFrmFormatoHora::TFrmFormatoHora(Dialogos& dialogos, TabelaParametrizacao& tabel
   Mostra();
   modelo.separador = TextoCp1252(TxtSeparador->text());
 
-  connect(ChkSegundos, &QCheckBox::clicked, this, [this](bool marcado) {
-    modelo.DefineSegundos(marcado);
-    Mostra();
-  });
-  connect(CmbOrdem1, &QComboBox::activated, this, [this] {
-    modelo.EscolheOrdem1(LetraEscolhida(CmbOrdem1, kUnidadesHora));
-    Mostra();
-  });
-  connect(CmbOrdem2, &QComboBox::activated, this, [this] {
-    modelo.EscolheOrdem2(LetraEscolhida(CmbOrdem2, kUnidadesHora));
-    Mostra();
-  });
-  connect(ChkSeparador, &QCheckBox::clicked, this, &TFrmFormatoHora::ChkSeparadorClick);
-  connect(TxtSeparador, &QLineEdit::textChanged, this, [this](const QString& texto) {
-    if (!mostrando) modelo.separador = TextoCp1252(texto);
-  });
+  connect(ChkSegundos, &QCheckBox::clicked, this,
+          Guardado(DialogosFormato(), std::nullopt, [this](bool marcado) {
+            modelo.DefineSegundos(marcado);
+            Mostra();
+          }));
+  connect(CmbOrdem1, &QComboBox::activated, this, Guardado(DialogosFormato(), std::nullopt, [this] {
+            modelo.EscolheOrdem1(LetraEscolhida(CmbOrdem1, kUnidadesHora));
+            Mostra();
+          }));
+  connect(CmbOrdem2, &QComboBox::activated, this, Guardado(DialogosFormato(), std::nullopt, [this] {
+            modelo.EscolheOrdem2(LetraEscolhida(CmbOrdem2, kUnidadesHora));
+            Mostra();
+          }));
+  connect(ChkSeparador, &QCheckBox::clicked, this,
+          Guardado(DialogosFormato(), std::nullopt, [this] { ChkSeparadorClick(); }));
+  connect(TxtSeparador, &QLineEdit::textChanged, this,
+          Guardado(DialogosFormato(), std::nullopt, [this](const QString& texto) {
+            if (!mostrando) modelo.separador = TextoCp1252(texto);
+          }));
   connect(ChkCaracteres, &QCheckBox::toggled, this,
           [this](bool marcado) { modelo.retiraEspeciais = marcado; });
 }

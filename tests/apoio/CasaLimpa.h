@@ -10,13 +10,14 @@
 
 namespace versalto::teste {
 
-template <class Teste>
+// Aplicacao: the application class (a QApplication that watches its event dispatch, say).
+template <class Teste, class Aplicacao = QApplication>
 int ExecutaEmCasaLimpa(int argc, char** argv) {
   QTemporaryDir casa;
   qputenv("HOME", casa.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/config")).toLocal8Bit());
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QApplication aplicacao(argc, argv);
+  Aplicacao aplicacao(argc, argv);
   Teste teste;
   return QTest::qExec(&teste, argc, argv);
 }

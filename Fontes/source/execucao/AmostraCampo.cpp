@@ -71,7 +71,8 @@ bool ExtraiRegistro(Extracao& extracao, const FonteAmostra& fonte, int64_t regis
                                         previa.LinhaTexto(static_cast<std::size_t>(registro)));
       return true;
     case TipoArquivo::TextoSeparador:
-      if (registro > linhas) return false;
+      // No separator yet: nothing to split the line by, so nothing to show.
+      if (registro > linhas || fonte.separador.empty()) return false;
       extracao.GeraValoresCSV(previa.LinhaTexto(static_cast<std::size_t>(registro - 1)), registro,
                               fonte.separador);
       return true;

@@ -37,7 +37,8 @@ struct AmostraCampo {
 };
 
 // The sample of row `linha` (0-based, ORDEM order); nullopt when no source is loaded, the record
-// is past its end, or the row's TIPO has no type family (nothing is extracted for it).
+// is past its end, delimited text has no separator yet, or the row's TIPO has no type family
+// (nothing is extracted for it).
 std::optional<AmostraCampo> AmostraDoCampo(const TabelaParametrizacao& tabela, std::size_t linha,
                                            const FonteAmostra& fonte);
 

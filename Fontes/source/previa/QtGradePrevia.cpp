@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include "support/QtGuarda.h"
+
 namespace versalto {
 
 GradePrevia::GradePrevia(QWidget* pai) : QTableView(pai) {
@@ -27,6 +29,14 @@ void GradePrevia::MostraPrevia(std::shared_ptr<const Previa> previa, int largura
   modelo.MostraPrevia(std::move(previa));
   verticalHeader()->setMinimumWidth(larguraColunaNumeros);
   scrollToTop();
+}
+
+bool GradePrevia::event(QEvent* evento) {
+  return DespachaGuardado([&] { return QTableView::event(evento); });
+}
+
+bool GradePrevia::viewportEvent(QEvent* evento) {
+  return DespachaGuardado([&] { return QTableView::viewportEvent(evento); });
 }
 
 }  // namespace versalto

@@ -21,6 +21,11 @@ class GradePrevia : public QTableView {
   void MostraPrevia(std::shared_ptr<const Previa> previa, int larguraColunaNumeros);
   ModeloGrade& Modelo() { return modelo; }
 
+ protected:
+  // Every event of the view and of its viewport (painting reads the preview) runs guarded.
+  bool event(QEvent* evento) override;
+  bool viewportEvent(QEvent* evento) override;
+
  private:
   ModeloGrade modelo;
 };

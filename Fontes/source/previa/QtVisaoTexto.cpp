@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "source/previa/QtAcessoVisaoTexto.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -45,7 +46,7 @@ VisaoTexto::VisaoTexto(QWidget* pai) : QAbstractScrollArea(pai) {
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setAutoFillBackground(false);
   rolagem.setInterval(kIntervaloRolagemMs);
-  connect(&rolagem, &QTimer::timeout, this, &VisaoTexto::RolaParaOMouse);
+  connect(&rolagem, &QTimer::timeout, this, Guardado([this] { RolaParaOMouse(); }));
   AtualizaMedidas();
   AcompanhaLeitorTela(this);
 }
@@ -366,6 +367,14 @@ void VisaoTexto::AvisaSelecao() {
   viewport()->setToolTip(
       leitura ? TextoQt(leitura->dica).replace(QLatin1Char('\r'), QLatin1Char('\n')) : QString());
   emit SelecaoAlterada(leitura);
+}
+
+bool VisaoTexto::event(QEvent* evento) {
+  return DespachaGuardado([&] { return QAbstractScrollArea::event(evento); });
+}
+
+bool VisaoTexto::viewportEvent(QEvent* evento) {
+  return DespachaGuardado([&] { return QAbstractScrollArea::viewportEvent(evento); });
 }
 
 }  // namespace versalto

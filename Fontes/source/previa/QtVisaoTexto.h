@@ -74,6 +74,9 @@ class VisaoTexto : public QAbstractScrollArea {
   void changeEvent(QEvent* evento) override;
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  // Every event of the view and of its viewport runs guarded.
+  bool event(QEvent* evento) override;
+  bool viewportEvent(QEvent* evento) override;
 
  private:
   // A place between characters: the line and the characters before it (0-based).

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "source/texto/SeparadorCampos.h"
+#include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 
 namespace versalto {
@@ -31,8 +32,10 @@ TFrmSeparador::TFrmSeparador(Dialogos& dialogosUsados, QWidget* pai)
     botao->setAutoDefault(true);
   }
   DefineBotaoCancelar(BtnCancelar);
-  connect(BtnOk, &QPushButton::clicked, this, &TFrmSeparador::BtnOkClick);
-  connect(BtnCancelar, &QPushButton::clicked, this, &TFrmSeparador::BtnCancelarClick);
+  connect(BtnOk, &QPushButton::clicked, this,
+          Guardado(dialogos, std::nullopt, [this] { BtnOkClick(); }));
+  connect(BtnCancelar, &QPushButton::clicked, this,
+          Guardado(dialogos, std::nullopt, [this] { BtnCancelarClick(); }));
 }
 
 std::string TFrmSeparador::PedeSeparador() {
