@@ -665,6 +665,8 @@ TEST_F(ConversorTeste, MesmaConversaoDeNovoPerguntaAntes) {
     EXPECT_EQ(conversor.Converte(), ResultadoConversao::Concluida);
     EXPECT_EQ(perguntasDeRepeticao(), 0);
   }
+}
+
 // The output folder gone in the middle of an XML run (a full disk or a read-only folder fails the
 // same way): the run stops at the first document it cannot write, with no summary, saying why,
 // where it stopped and what it published, so the operator can go on without duplicates.
