@@ -12,8 +12,8 @@ RotuloElidido::RotuloElidido(QWidget* pai) : QLabel(pai) {
 
 void RotuloElidido::setText(const QString& texto) {
   QLabel::setText(texto);
+  // The whole text where the line shows only its start; a screen reader reads text() whole.
   setToolTip(texto);
-  setAccessibleDescription(texto);
 }
 
 void RotuloElidido::clear() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // A one-line label that never widens its window: where its text does not fit, it is shown cut
-// with "…", and the whole text is in its tooltip and its accessible description. text() keeps
-// the whole text.
+// with "…", and the whole text is in its tooltip. text() keeps the whole text, which is what a
+// screen reader reads.
 
 #include <QLabel>
 
@@ -12,7 +12,7 @@ class RotuloElidido : public QLabel {
  public:
   explicit RotuloElidido(QWidget* pai = nullptr);
 
-  // Hide QLabel's own: they also set the tooltip and the accessible description.
+  // Hide QLabel's own: they also set the tooltip.
   void setText(const QString& texto);
   void clear();
 

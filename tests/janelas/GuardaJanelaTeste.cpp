@@ -21,6 +21,7 @@
 #include "model/QtModeloTabela.h"
 #include "shell/FormConversor.h"
 #include "support/Erros.h"
+#include "support/MostraFalha.h"
 #include "support/QtGuarda.h"
 #include "support/QtTexto.h"
 #include "support/Texto.h"
@@ -48,8 +49,7 @@ class GuardaJanelaTeste : public QObject {
         {[] { throw FalhaArquivo("Arquivo sem nome."); }, Operacao::AbrirArquivo,
          "Erro ao abrir o arquivo: \r\rArquivo sem nome."},
         {[] { throw std::bad_alloc(); }, Operacao::ProcessarArquivo,
-         std::string(
-             "Erro ao processar o arquivo: \r\rMemória insuficiente para concluir a operação."_cp)},
+         "Erro ao processar o arquivo: \r\r" + std::string(MensagemMemoriaInsuficiente())},
         {[] { throw 42; }, std::nullopt, "Falha inesperada."},
         {[] { throw Falha("Separador de campos vazio."); }, std::nullopt,
          "Separador de campos vazio."},

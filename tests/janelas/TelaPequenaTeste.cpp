@@ -114,7 +114,6 @@ class TelaPequenaTeste : public QObject {
     QVERIFY(janela.minimumSizeHint().width() < 200);
     QCOMPARE(rotulo->text(), longo);
     QCOMPARE(rotulo->toolTip(), longo);
-    QCOMPARE(rotulo->accessibleDescription(), longo);
     rotulo->clear();
     QCOMPARE(rotulo->toolTip(), QString());
   }
