@@ -184,7 +184,8 @@ TEST_F(ConversorTeste, FonteAlteradaDuranteAConversaoFalha) {
       if (saida == TipoSaida::XmlOutros) {
         // The lines already read (the whole small file) were converted before the end showed
         // the change.
-        EXPECT_NE(m.find("Documentos XML gravados nesta conversão: 20, de "_cp), std::string::npos) << m;
+        EXPECT_NE(m.find("Documentos XML gravados nesta conversão: 20, de "_cp), std::string::npos)
+            << m;
         EXPECT_NE(m.find("Versalto_"), std::string::npos) << m;
       } else {
         EXPECT_EQ(m.find("Documentos XML"), std::string::npos) << m;
