@@ -8,6 +8,7 @@
 #include <map>
 
 #include "support/Arquivos.h"
+#include "support/DescricaoErroXml.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -90,35 +91,6 @@ bool ApagaFechamentoParamsSolto(std::string& texto, std::ptrdiff_t parada) {
   return true;
 }
 
-std::string_view DescricaoErro(pugi::xml_parse_status status) {
-  switch (status) {
-    case pugi::status_no_document_element:
-      return "o arquivo está vazio ou não tem nenhum elemento"_cp;
-    case pugi::status_bad_pi:
-      return "declaração XML malformada"_cp;
-    case pugi::status_bad_comment:
-      return "comentário malformado"_cp;
-    case pugi::status_bad_cdata:
-      return "seção CDATA malformada"_cp;
-    case pugi::status_bad_doctype:
-      return "declaração DOCTYPE malformada"_cp;
-    case pugi::status_bad_pcdata:
-      return "texto malformado";
-    case pugi::status_bad_start_element:
-      return "marca de abertura malformada";
-    case pugi::status_bad_attribute:
-      return "atributo malformado";
-    case pugi::status_bad_end_element:
-      return "marca de fechamento malformada";
-    case pugi::status_end_element_mismatch:
-      return "marca de fechamento sem a abertura correspondente";
-    case pugi::status_out_of_memory:
-      return "memória insuficiente"_cp;
-    default:
-      return "marcação não reconhecida"_cp;
-  }
-}
-
 [[noreturn]] void ErroDeSintaxe(std::string_view original, const std::string& analisado,
                                 bool bytesComoUtf8, const pugi::xml_parse_result& resultado,
                                 std::string_view nomeArquivo) {
@@ -133,13 +105,13 @@ std::string_view DescricaoErro(pugi::xml_parse_status status) {
   }
   posicao = std::min(posicao, original.size());
   if (resultado.status == pugi::status_no_document_element) {
-    Invalido(nomeArquivo, DescricaoErro(resultado.status));
+    Invalido(nomeArquivo, DescricaoErroXml(resultado.status));
   }
   // A packet begun and never closed was cut short (an interrupted copy or write).
   bool truncado = ContemTexto(original, "<DATAPACKET") && !ContemTexto(original, "</DATAPACKET");
   std::string motivo(truncado && posicao + 1 >= original.size()
                          ? "o arquivo termina antes do fim do pacote (arquivo truncado?)"
-                         : DescricaoErro(resultado.status));
+                         : DescricaoErroXml(resultado.status));
   std::size_t linha = 1, inicioLinha = 0;
   for (std::size_t i = 0; i < posicao; ++i) {
     if (original[i] == '\n') {

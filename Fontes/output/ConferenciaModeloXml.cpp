@@ -7,6 +7,7 @@
 
 #include "output/ModeloXml.h"
 #include "support/Arquivos.h"
+#include "support/DescricaoErroXml.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -46,33 +47,6 @@ std::optional<std::string_view> AtributoDaDeclaracao(std::string_view declaracao
 std::string_view SemBom(std::string_view texto) {
   if (texto.starts_with(kBomUtf8)) texto.remove_prefix(kBomUtf8.size());
   return texto;
-}
-
-std::string MotivoDoPugi(pugi::xml_parse_status status) {
-  switch (status) {
-    case pugi::status_unrecognized_tag:
-      return std::string("marcação não reconhecida"_cp);
-    case pugi::status_bad_pi:
-      return std::string("declaração ou instrução de processamento malformada"_cp);
-    case pugi::status_bad_comment:
-      return std::string("comentário malformado"_cp);
-    case pugi::status_bad_cdata:
-      return std::string("seção CDATA malformada"_cp);
-    case pugi::status_bad_doctype:
-      return std::string("declaração de tipo de documento malformada"_cp);
-    case pugi::status_bad_pcdata:
-      return "texto malformado";
-    case pugi::status_bad_start_element:
-      return "marca de abertura malformada";
-    case pugi::status_bad_attribute:
-      return "atributo malformado";
-    case pugi::status_bad_end_element:
-      return "marca de fechamento malformada";
-    case pugi::status_end_element_mismatch:
-      return std::string("marca de fechamento diferente da marca aberta"_cp);
-    default:
-      return std::string("estrutura XML inválida"_cp);
-  }
 }
 
 // Bytes no XML 1.0 document may hold, a NUL first (a UTF-16 text is full of them), and, in a
@@ -127,7 +101,7 @@ std::optional<Problema> ProblemaDeEstrutura(const std::string& plano) {
         (onde < 2 || plano.compare(onde - 2, 2, "</") != 0)) {
       return Problema{std::string("elemento não fechado até o fim do modelo"_cp), plano.size()};
     }
-    return Problema{MotivoDoPugi(r.status), onde};
+    return Problema{std::string(DescricaoErroXml(r.status)), onde};
   }
   // The parser takes a fragment, so that text outside the root is seen: it must be one element
   // with nothing but markup around it, the declaration first.
