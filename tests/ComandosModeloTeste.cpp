@@ -87,6 +87,10 @@ TEST(ComandosModelo, ParametrizacaoComCampoRepetidoERecusada) {
 // limit, with its table, or with exit 2 and a Portuguese message; never with the runtime's
 // "terminate called" and an abort.
 TEST(ComandosModelo, MemoriaInsuficienteTerminaEmPortugues) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer reserves its shadow memory at start, which no address-space limit allows.
+  GTEST_SKIP() << "sem sentido sob o AddressSanitizer";
+#endif
   teste::PastaProgramaTemporaria pasta;
   std::string pacote = LeArquivo(kFixtures / "catalogo.xml");
   std::string apagadas;
