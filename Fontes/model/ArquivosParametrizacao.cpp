@@ -178,11 +178,13 @@ ResultadoSalvar ModeloParametrizacao::SalvaParametrizacao(std::string_view txtNo
 
 bool ModeloParametrizacao::ResolveAlteracoes(const std::function<bool()>& salvaComNome) {
   if (!Alterada()) return true;
-  std::string pergunta("A parametrização"_cp);
+  constexpr std::string_view kInicio = "A parametrização"_cp;
+  constexpr std::string_view kFim =
+      " foi alterada e não foi salva.\r\rDeseja salvá-la?\r\r(Esc volta sem salvar nem "
+      "descartar.)"_cp;
+  std::string pergunta(kInicio);
   if (!nomeTabela.empty()) pergunta += " " + nomeTabela;
-  pergunta += std::string(
-      " foi alterada e não foi salva.\r\rDeseja salvá-la?\r\r(Esc volta sem "
-      "salvar nem descartar.)"_cp);
+  pergunta += kFim;
   switch (dialogos.Pergunta(pergunta, TipoDialogo::Pergunta, BotoesDialogo::SimNaoCancelar)) {
     case mrYes:
       break;
