@@ -7,6 +7,7 @@
 #include <string>
 
 #include "source/texto/ArquivoTexto.h"
+#include "source/texto/FonteTexto.h"
 #include "support/Erros.h"
 #include "support/Texto.h"
 
@@ -18,7 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t tamanho)
   } catch (const versalto::Falha&) {
     return 0;
   }
-  std::string texto = versalto::PareceUtf8(bytes) ? versalto::Utf8ParaCp1252(bytes) : bytes;
+  // A UTF-16 text (its byte order mark first) is read as the UTF-8 it decodes to.
+  std::string fonte = bytes;
+  if (auto ordem = versalto::DecodificadorUtf16::OrdemPelaMarca(bytes)) {
+    versalto::DecodificadorUtf16 decodificador(*ordem);
+    fonte.clear();
+    decodificador.Converte(bytes, fonte);
+    decodificador.Conclui(fonte);
+  }
+  std::string texto = versalto::PareceUtf8(fonte) ? versalto::Utf8ParaCp1252(fonte) : fonte;
   std::size_t caracteres = 0;
   for (std::size_t i = 0; i < arquivo.QuantidadeLinhas(); ++i) {
     std::string_view linha = arquivo.Linha(i);
